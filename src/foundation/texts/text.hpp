@@ -11,6 +11,8 @@ struct Language {
     enum Index { English, Russian, Spanish, Count };
 
     static inline int SelectedLanguageIndex = English;
+
+    static void SetLanguageAndInit(int indexOfLanguage) { SelectedLanguageIndex = indexOfLanguage; }
 };
 
 // One text in every language: static constexpr Text Yes{"Yes", "Да", "Sí"};
