@@ -134,7 +134,8 @@ TEST(FieldPlan, GrowsWithRegionsAndTrenches) {
         int Regions;
         float Points;
         int Length, Trenches;
-    } kCases[]{{1, 0.11f, 4, 0}, {1, 2.5f, 4, 2}, {1, 3.5f, 8, 4}, {7, 4.6f, 10, 5}, {12, 1, 10, 1}, {12, 6, 12, 6}};
+    } kCases[]{{1, 0.11f, 4, 0}, {1, 2.5f, 4, 2}, {1, 3.5f, 8, 4},
+               {7, 4.6f, 10, 5}, {12, 1, 10, 1},  {12, 6, 12, 6}};
     for (const auto& expected : kCases) {
         const FieldPlan plan = PlanField(expected.Regions, expected.Points, Side::Left);
         EXPECT_EQ(plan.Length, expected.Length) << expected.Points;
@@ -236,8 +237,10 @@ TEST(CampaignProgress, AMonthPassesWithEachPairOfMoves) {
         int Turns;
         RegionTag Computer, Moving;
         const char* Date;
-    } kCases[]{{0, Country1, Country2, "August 1914"},    {1, Country2, Country1, "August 1914"},
-               {1, Country1, Country1, "September 1914"}, {4, Country2, Country2, "December 1914"},
+    } kCases[]{{0, Country1, Country2, "August 1914"},
+               {1, Country2, Country1, "August 1914"},
+               {1, Country1, Country1, "September 1914"},
+               {4, Country2, Country2, "December 1914"},
                {17, Country1, Country2, "January 1916"}};
     for (const auto& expected : kCases) {
         BotDataForSave opponent;
@@ -248,6 +251,5 @@ TEST(CampaignProgress, AMonthPassesWithEachPairOfMoves) {
 }
 
 }  // namespace
-
 
 }  // namespace parapet

@@ -50,7 +50,7 @@ std::vector<RegionPlace> ReadLayout(Front front) {
     }
 
     for (const auto& [cell, index] : indexAt) {
-        for (const Vec2 offset : PosRelativeMe) {
+        for (const Vec2& offset : PosRelativeMe) {
             if (const auto neighbour = indexAt.find(Step(cell, offset)); neighbour != indexAt.end())
                 places[index].Neighbours.push_back(neighbour->second);
         }
@@ -63,7 +63,12 @@ std::vector<RegionPlace> ReadLayout(Front front) {
 std::array<Vec2, 6> HexagonCorners() {
     constexpr float kSide = kHexagonWidth / 2;
     constexpr float kTip = kHexagonRowHeight * 2 / 3;
-    return {{{0, kTip}, {-kSide, kTip / 2}, {-kSide, -kTip / 2}, {0, -kTip}, {kSide, -kTip / 2}, {kSide, kTip / 2}}};
+    return {{{0, kTip},
+             {-kSide, kTip / 2},
+             {-kSide, -kTip / 2},
+             {0, -kTip},
+             {kSide, -kTip / 2},
+             {kSide, kTip / 2}}};
 }
 
 const std::vector<RegionPlace>& MapLayout(Front front) {

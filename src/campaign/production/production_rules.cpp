@@ -48,8 +48,9 @@ void AddCraftDataToCrewsData(RegionData& region, CampainStats& stats) {
 
 InventoryType& StockOf(CampainDataForSave& side, Inventory item) {
     auto& upgrades = side.Upgrades;
-    const ByInventory<InventoryType*> stocks{&upgrades.Mortar, &upgrades.Artillery,     &upgrades.AntiTank, &upgrades._Gas,
-                                             &upgrades._Intellegence, &upgrades._Mines, &upgrades._Marks};
+    const ByInventory<InventoryType*> stocks{&upgrades.Mortar, &upgrades.Artillery,     &upgrades.AntiTank,
+                                             &upgrades._Gas,   &upgrades._Intellegence, &upgrades._Mines,
+                                             &upgrades._Marks};
     return *stocks[item];
 }
 

@@ -25,8 +25,9 @@ void AddCraftDataToCrewsData(RegionData& region, CampainStats& stats);
 // What a side keeps in stock, in the order of the top panel and of the purchase window.
 enum class Inventory { Mortar, Artillery, AntiTank, Gas, Intellegence, Mines, Marks };
 
-inline constexpr std::array kInventories{Inventory::Mortar, Inventory::Artillery,    Inventory::AntiTank, Inventory::Gas,
-                                         Inventory::Intellegence, Inventory::Mines, Inventory::Marks};
+inline constexpr std::array kInventories{Inventory::Mortar, Inventory::Artillery,    Inventory::AntiTank,
+                                         Inventory::Gas,    Inventory::Intellegence, Inventory::Mines,
+                                         Inventory::Marks};
 
 template <class T>
 using ByInventory = EnumArray<Inventory, T, kInventories.size()>;

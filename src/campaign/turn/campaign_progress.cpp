@@ -23,7 +23,8 @@ std::optional<Side> CampaignWinner(Front front, const BySide<int>& regionsHeld) 
 }
 
 std::string CampaignDate(const BotDataForSave& opponent, RegionTag movingSide) {
-    // A computer that leads the Central Powers has already counted its move of this month when the player moves.
+    // A computer that leads the Central Powers has already counted its move of this month when the player
+    // moves.
     const bool isMidMonth = movingSide == RegionTag::Country1 && opponent.BotsTag == RegionTag::Country2;
     const int months = std::max(0, opponent.BotTurnsCount - (isMidMonth ? 1 : 0));
     return CampainUITexts::CampainPauseMenu::MonthsList[months % kMonthsInYear]() + " " +

@@ -41,7 +41,8 @@ private:
     int TakeLoss(BattleRole role, CrewKind kind, int crews) {
         const Side side = SideIn(role);
         const int lost = outcome_.Losses[side][kind];
-        const int share = AllDied(role, kind) ? crews : DivideRoundingUp(crews * lost, outcome_.Brought[role][kind]);
+        const int share =
+            AllDied(role, kind) ? crews : DivideRoundingUp(crews * lost, outcome_.Brought[role][kind]);
         const int loss = std::min(share, lost - charged_[side][kind]);
         charged_[side][kind] += loss;
         return loss;
@@ -95,8 +96,9 @@ private:
         region.TrenchesPoints = 0;
         for (const CrewKind kind : kCrewKinds) {
             const int invaders = region.InvaseCrewData[kind];
-            region.CrewData[kind] =
-                AllDied(BattleRole::Attackers, kind) ? 0 : invaders - TakeLoss(BattleRole::Attackers, kind, invaders);
+            region.CrewData[kind] = AllDied(BattleRole::Attackers, kind)
+                                        ? 0
+                                        : invaders - TakeLoss(BattleRole::Attackers, kind, invaders);
         }
     }
 
@@ -146,9 +148,10 @@ void RestoreBattleResult(const BattleQuitData& record) {
         record.LeftSideCountry, record.RightSideCountry, record.Attackers, record.Defenders);
     BattleData::SetBattleResult(record.WhoIsWon);
     Restore::FORPLAYERBATTLEQUITCASE_SetStartAndRemainingCrewsCount(remaining, start);
-    Restore::FORPLAYERBATTLEQUITCASE_SetNumberOfSupportBeforeBattle_NumberOfMinesBeforeBattle_DetonatedMines_SpendedSupports(
-        record.NumberOfSupportsInBattle, record.SpendedNumberOfSupportInBattle, record.NumberOfMinesBeforeBattle,
-        record.DetonatedNumberOfMines);
+    Restore::
+        FORPLAYERBATTLEQUITCASE_SetNumberOfSupportBeforeBattle_NumberOfMinesBeforeBattle_DetonatedMines_SpendedSupports(
+            record.NumberOfSupportsInBattle, record.SpendedNumberOfSupportInBattle,
+            record.NumberOfMinesBeforeBattle, record.DetonatedNumberOfMines);
 
     // The player loses every crew that the record no longer shows in reserve.
     const Side player = SideOf(BattleData::PlayerCountry);
