@@ -1,0 +1,96 @@
+#include "engine/physics/collider.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/collider_index.hpp"
+#include "engine/scene/node.hpp"
+
+namespace parapet {
+
+Shape Shape::Box(Vec2 size, Vec2 centre) {
+    const Rect box = Rect::Around(centre, size);
+    return {{box.Min, Vec2{box.Max.x, box.Min.y}, box.Max, Vec2{box.Min.x, box.Max.y}}, 4};
+}
+
+Shape Shape::Oval(Vec2 size, Vec2 centre) {
+    // The octagon whose sides touch the ellipse.
+    const Vec2 reach = size / (2 * std::cos(Radians(22.5f)));
+    Shape oval{.Count = kMaxCorners};
+    for (int corner = 0; corner < oval.Count; ++corner)
+        oval.Corners[corner] = centre + reach * Direction(22.5f + 45.f * corner);
+    return oval;
+}
+
+Shape Shape::Hexagon(float radius) {
+    Shape hexagon{.Count = 6};
+    for (int corner = 0; corner < hexagon.Count; ++corner)
+        hexagon.Corners[corner] = radius * Direction(30 + 60.f * corner);
+    return hexagon;
+}
+
+Shape Shape::Mapped(const Affine& map) const {
+    Shape mapped{.Count = Count};
+    for (int corner = 0; corner < Count; ++corner)
+        mapped.Corners[corner] = map.Point(Corners[corner]);
+    return mapped;
+}
+
+Rect Shape::Bounds() const {
+    Rect bounds{Corners[0], Corners[0]};
+    for (const Vec2& corner : Points()) {
+        bounds.Min = {std::min(bounds.Min.x, corner.x), std::min(bounds.Min.y, corner.y)};
+        bounds.Max = {std::max(bounds.Max.x, corner.x), std::max(bounds.Max.y, corner.y)};
+    }
+    return bounds;
+}
+
+// Inside means on the same side of every edge, whichever way a mirror has turned the outline.
+bool Shape::Contains(Vec2 point) const {
+    bool left = false;
+    bool right = false;
+    for (int corner = 0; corner < Count; ++corner) {
+        const Vec2 edge = Corners[(corner + 1) % Count] - Corners[corner];
+        const Vec2 offset = point - Corners[corner];
+        const float side = edge.x * offset.y - edge.y * offset.x;
+        left |= side > 0;
+        right |= side < 0;
+    }
+    return left != right;
+}
+
+void Collider::SetShape(const Shape& shape) {
+    shape_ = shape;
+    if (Live())
+        NodeMoved();
+}
+
+Shape Collider::WorldShape() const {
+    return shape_.Mapped(Self().World());
+}
+
+void Collider::Wake() {
+    layer_ = Self().Layer();
+    NodeMoved();
+    if (kind_ == Trigger)
+        ColliderIndex::Triggers().Join(*this, triggerPlace_);
+}
+
+void Collider::Sleep() {
+    ColliderIndex::Of(layer_).Remove(*this);
+    ColliderIndex::Triggers().Leave(triggerPlace_);
+    inside_.clear();
+    ++spell_;
+}
+
+void Collider::NodeMoved() {
+    if (stalePlace_ == kNotListed)
+        ColliderIndex::Of(layer_).MarkStale(*this);
+}
+
+void Collider::LayerChanged() {
+    ColliderIndex::Of(layer_).Remove(*this);
+    layer_ = Self().Layer();
+    NodeMoved();
+}
+
+}  // namespace parapet

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/scene/call_list.hpp"
+#include "engine/scene/component.hpp"
+
+namespace parapet {
+
+// A convex outline of at most eight corners.
+struct Shape {
+    static constexpr int kMaxCorners = 8;
+
+    std::array<Vec2, kMaxCorners> Corners;
+    int Count = 0;
+
+    static Shape Box(Vec2 size, Vec2 centre = {});
+    static Shape Oval(Vec2 size, Vec2 centre = {});
+
+    // Pointy-top; `radius` reaches from the centre to a corner.
+    static Shape Hexagon(float radius);
+
+    std::span<const Vec2> Points() const { return {Corners.data(), static_cast<std::size_t>(Count)}; }
+    Shape Mapped(const Affine& map) const;
+    Rect Bounds() const;
+    bool Contains(Vec2 point) const;
+};
+
+// Gives its node a shape that queries can find, on the node's layer.
+// A trigger also tells the scripts of its own node what enters and leaves it.
+class Collider final : public Component {
+public:
+    enum Kind { Solid, Trigger };
+
+    explicit Collider(const Shape& shape, Kind kind = Solid) : kind_(kind), shape_(shape) {}
+
+    int Id() const { return id_; }
+
+    const Shape& LocalShape() const { return shape_; }
+    void SetShape(const Shape& shape);
+
+    Shape WorldShape() const;
+    Rect Bounds() const { return WorldShape().Bounds(); }
+
+private:
+    friend class ColliderIndex;
+    friend struct Physics;
+
+    void Wake() override;
+    void Sleep() override;
+    void NodeMoved() override;
+    void LayerChanged() override;
+
+    int layer_ = 0;  // Where it is filed.
+    int stalePlace_ = kNotListed;
+    int proxy_ = -1;
+    Rect filedBounds_;
+
+    int id_ = NewInstanceId();
+    int triggerPlace_ = kNotListed;
+    int spell_ = 0;  // Rises whenever it is switched off, which ends its contacts without a word.
+    Kind kind_;
+    Shape shape_;
+
+    struct Touch {
+        Ref<Collider> Other;
+        int Id;
+        int Spell;
+    };
+    std::vector<Touch> inside_;  // By id.
+};
+
+}  // namespace parapet

@@ -1,0 +1,78 @@
+#include "engine/physics/collider_index.hpp"
+
+#include "engine/scene/node.hpp"
+
+namespace parapet {
+namespace {
+
+b2AABB ToBox(const Rect& rect) {
+    return {{rect.Min.x, rect.Min.y}, {rect.Max.x, rect.Max.y}};
+}
+
+}  // namespace
+
+ColliderIndex& ColliderIndex::Of(int layer) {
+    static std::array<ColliderIndex, 32> layers;
+    return layers[layer];
+}
+
+CallList<Collider>& ColliderIndex::Triggers() {
+    static CallList<Collider> triggers;
+    return triggers;
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+    stale_.Leave(collider.stalePlace_);
+    Unfile(collider);
+}
+
+void ColliderIndex::Refile() {
+    stale_.Drain([this](Collider& collider) { File(collider); });
+}
+
+void ColliderIndex::Search(const Rect& area, std::vector<Collider*>& found) {
+    struct Collector {
+        const b2DynamicTree& Tree;
+        const Rect& Area;
+        std::vector<Collider*>& Found;
+
+        bool QueryCallback(int proxy) {
+            auto* collider = static_cast<Collider*>(Tree.GetUserData(proxy));
+            if (collider->filedBounds_.Overlaps(Area))
+                Found.push_back(collider);
+            return true;
+        }
+    };
+    Refile();
+    Collector collector{tree_, area, found};
+    tree_.Query(&collector, ToBox(area));
+}
+
+void ColliderIndex::File(Collider& collider) {
+    // The tree leaves room ahead of a mover, so a walking man is filed anew only every few dozen steps.
+    constexpr float kLookAhead = 8;
+    constexpr float kLongestLook = 0.5f;
+
+    const Rect bounds = collider.Bounds();
+    const Vec2 size = bounds.Size();
+    if (!std::isfinite(size.x + size.y)) {
+        Unfile(collider);
+        return;
+    }
+    const Vec2 ahead = (bounds.Min - collider.filedBounds_.Min) * kLookAhead;
+    collider.filedBounds_ = bounds;
+    if (collider.proxy_ == b2_nullNode)
+        collider.proxy_ = tree_.CreateProxy(ToBox(bounds), &collider);
+    else if (!tree_.GetFatAABB(collider.proxy_).Contains(ToBox(bounds)))
+        tree_.MoveProxy(
+            collider.proxy_, ToBox(bounds),
+            {Clamp(ahead.x, -kLongestLook, kLongestLook), Clamp(ahead.y, -kLongestLook, kLongestLook)});
+}
+
+void ColliderIndex::Unfile(Collider& collider) {
+    if (collider.proxy_ != b2_nullNode)
+        tree_.DestroyProxy(collider.proxy_);
+    collider.proxy_ = b2_nullNode;
+}
+
+}  // namespace parapet

@@ -1,0 +1,148 @@
+#include "engine/physics/physics.hpp"
+
+#include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/physics/collider_index.hpp"
+#include "engine/scripts/script.hpp"
+
+namespace parapet {
+namespace {
+
+std::array<LayerMask, 32> noticed;
+
+void Search(const Rect& area, LayerMask layers, std::vector<Collider*>& found) {
+    for (; layers; layers &= layers - 1)
+        ColliderIndex::Of(std::countr_zero(layers)).Search(area, found);
+}
+
+// Filled by hand, since b2PolygonShape::Set refuses the thin outlines of things that grow from nothing.
+b2PolygonShape ToPolygon(const Shape& shape) {
+    b2PolygonShape polygon;
+    polygon.m_radius = 0;
+    polygon.m_count = shape.Count;
+    const Vec2 first = shape.Corners[1] - shape.Corners[0];
+    const Vec2 second = shape.Corners[2] - shape.Corners[1];
+    const float outward = first.x * second.y < first.y * second.x ? -1 : 1;
+    for (int corner = 0; corner < shape.Count; ++corner) {
+        const Vec2 edge = outward * (shape.Corners[(corner + 1) % shape.Count] - shape.Corners[corner]);
+        polygon.m_vertices[corner] = {shape.Corners[corner].x, shape.Corners[corner].y};
+        polygon.m_normals[corner] = {edge.y, -edge.x};
+    }
+    return polygon;
+}
+
+const b2Transform kInPlace{{0, 0}, b2Rot(0)};
+
+// Keeps those of `found` that really overlap `collider`, in the order of their ids.
+void KeepOverlapping(const Collider& collider, std::vector<Collider*>& found) {
+    if (found.empty())
+        return;
+    const b2PolygonShape own = ToPolygon(collider.WorldShape());
+    std::erase_if(found, [&](const Collider* other) {
+        const b2PolygonShape theirs = ToPolygon(other->WorldShape());
+        return other == &collider || !b2TestOverlap(&own, 0, &theirs, 0, kInPlace, kInPlace);
+    });
+    std::ranges::sort(found, {}, &Collider::Id);
+}
+
+// How far along the segment it first meets the shape, from 0 to 1.
+std::optional<float> Meets(const Shape& shape, Vec2 from, Vec2 to) {
+    if (shape.Contains(from))
+        return 0.f;
+    b2RayCastOutput hit;
+    if (ToPolygon(shape).RayCast(&hit, {{from.x, from.y}, {to.x, to.y}, 1}, kInPlace, 0))
+        return hit.fraction;
+    return {};
+}
+
+}  // namespace
+
+std::vector<Collider*> Physics::AtPoint(Vec2 point, LayerMask layers) {
+    std::vector<Collider*> found;
+    Search({point, point}, layers, found);
+    std::erase_if(found, [point](const Collider* collider) { return !collider->WorldShape().Contains(point); });
+    std::ranges::sort(found, {}, [](const Collider* collider) {
+        return std::pair(collider->Self().Position().z, -collider->Id());
+    });
+    return found;
+}
+
+std::vector<Collider*> Physics::Overlapping(const Collider& collider, LayerMask layers) {
+    std::vector<Collider*> found;
+    Search(collider.Bounds(), layers, found);
+    KeepOverlapping(collider, found);
+    return found;
+}
+
+std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
+    const Vec2 end = Length(direction) > 0 ? origin + direction * (length / Length(direction)) : origin;
+    std::vector<Collider*> found;
+    Search(Shape{{origin, end}, 2}.Bounds(), layers, found);
+    std::ranges::sort(found, {}, &Collider::Id);
+
+    std::optional<RayHit> first;
+    float nearest = 2;
+    for (Collider* collider : found) {
+        const std::optional<float> fraction = Meets(collider->WorldShape(), origin, end);
+        if (fraction && *fraction < nearest) {
+            nearest = *fraction;
+            first = RayHit{collider, Lerp(origin, end, nearest)};
+        }
+    }
+    return first;
+}
+
+void Physics::SetNoticed(int triggerLayer, LayerMask layers) {
+    noticed.at(triggerLayer) = layers;
+}
+
+struct Physics::Contact {
+    Collider* Trigger;
+    int TriggerSpell;
+    Collider::Touch Touch;
+    bool Enters;
+};
+
+void Physics::FindContacts(Collider& trigger, std::vector<Contact>& contacts) {
+    static std::vector<Collider*> found;
+    found.clear();
+    ColliderIndex::Of(trigger.layer_).Refile();
+    Search(trigger.filedBounds_, noticed[trigger.layer_], found);
+    if (found.empty() && trigger.inside_.empty())
+        return;
+    KeepOverlapping(trigger, found);
+
+    std::vector<Collider::Touch> before = std::exchange(trigger.inside_, {});
+    std::erase_if(before, [](const auto& touch) { return !touch.Other || touch.Other->spell_ != touch.Spell; });
+    for (Collider* other : found) {
+        trigger.inside_.push_back({other, other->id_, other->spell_});
+        if (!std::ranges::binary_search(before, other->id_, {}, &Collider::Touch::Id))
+            contacts.push_back({&trigger, trigger.spell_, trigger.inside_.back(), true});
+    }
+    for (const Collider::Touch& touch : before) {
+        if (!std::ranges::binary_search(found, touch.Id, {}, &Collider::Id))
+            contacts.push_back({&trigger, trigger.spell_, touch, false});
+    }
+}
+
+void Physics::ReportContacts() {
+    std::vector<Contact> contacts;
+    ColliderIndex::Triggers().Walk([&contacts](Collider& trigger) { FindContacts(trigger, contacts); });
+
+    const auto enter = [](Script& script, void* other) {
+        script.OnTriggerEnter(*static_cast<Collider*>(other));
+    };
+    const auto leave = [](Script& script, void* other) {
+        script.OnTriggerLeave(*static_cast<Collider*>(other));
+    };
+    for (const Contact& contact : contacts) {
+        Collider& other = *contact.Touch.Other;
+        if (contact.Trigger->spell_ == contact.TriggerSpell && other.spell_ == contact.Touch.Spell)
+            contact.Trigger->Self().TellScripts(contact.Enters ? +enter : +leave, &other);
+    }
+}
+
+}  // namespace parapet

@@ -1,0 +1,115 @@
+#include "engine/scene/node.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/scripts/guard.hpp"
+
+namespace parapet {
+
+Node::Node(std::string name, Node* parent) : name_(std::move(name)) {
+    if (parent) {
+        layer_ = parent->layer_;
+        Link(*parent);
+    }
+}
+
+Node::~Node() {
+    components_.clear();
+    for (Node* child : children_)
+        delete child;
+}
+
+Node& Node::SetLayer(int layer) {
+    if (layer < 0 || layer > 31)
+        throw std::out_of_range(fmt::format("there is no layer {}", layer));
+    layer_ = layer;
+    for (const auto& component : components_) {
+        if (component->awake_)
+            component->LayerChanged();
+    }
+    return *this;
+}
+
+Node& Node::Add(std::string name, Vec2 position, float z) {
+    Node& child = *new Node(std::move(name), this);
+    child.position_ = {position, z};
+    child.active_ = active_;
+    return child;
+}
+
+Node& Node::Parent() const {
+    if (!parent_)
+        throw std::logic_error(fmt::format("{} has no parent", name_));
+    return *parent_;
+}
+
+Node& Node::Child(int index) const {
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+    return *children_[index];
+}
+
+Node& Node::Find(std::string_view path) const {
+    Node* found = TryFind(path);
+    if (!found)
+        throw std::logic_error(fmt::format("{} has no \"{}\"", Path(), path));
+    return *found;
+}
+
+Node* Node::TryFind(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const auto child = std::ranges::find(children_, path.substr(0, slash), &Node::name_);
+    if (child == children_.end())
+        return nullptr;
+    return slash == path.npos ? *child : (*child)->TryFind(path.substr(slash + 1));
+}
+
+std::string Node::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void Node::SetParent(Node& parent) {
+    for (const Node* above = &parent; above; above = above->parent_) {
+        if (above == this)
+            throw std::logic_error(fmt::format("{} cannot become its own descendant", Path()));
+    }
+    const Vec3 position = Position();
+    const float angle = Angle();
+    const Vec2 scale = WorldScale();
+    Unlink();
+    Link(parent);
+    if (const Vec2 outer = parent.WorldScale(); outer.x != 0 && outer.y != 0)
+        SetLocalScale(scale / outer);
+    SetAngle(angle).SetPosition(position);
+    RefreshActive();
+}
+
+void Node::Link(Node& parent) {
+    parent_ = &parent;
+    siblingIndex_ = parent.ChildCount();
+    parent.children_.push_back(this);
+}
+
+void Node::Unlink() {
+    if (!parent_)
+        return;
+    auto& siblings = parent_->children_;
+    siblings.erase(siblings.begin() + siblingIndex_);
+    for (int index = siblingIndex_; index < parent_->ChildCount(); ++index)
+        siblings[index]->siblingIndex_ = index;
+    parent_ = nullptr;
+}
+
+void Node::Adopt(Component* component) {
+    component->node_ = this;
+    components_.emplace_back(component);
+    Refresh(*component);
+}
+
+void Node::ThrowMissing(const std::type_info& type) const {
+    throw std::logic_error(fmt::format("{} has no {}", Path(), TypeName(type)));
+}
+
+}  // namespace parapet
