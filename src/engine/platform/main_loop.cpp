@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/canvas.hpp"
@@ -77,6 +78,21 @@ void Handle(const SDL_Event& event, const Display& display) {
     }
 }
 
+// Lends the machine's sound device, if it has one, to the audio sources.
+class SoundDevice {
+public:
+    SoundDevice() { AudioSource::SetOutput(output_.get()); }
+    ~SoundDevice() { AudioSource::SetOutput(nullptr); }
+
+    void SetPaused(bool paused) const {
+        if (output_)
+            output_->SetPaused(paused);
+    }
+
+private:
+    std::unique_ptr<AudioOutput> output_ = AudioOutput::Open();
+};
+
 // Keeps the frames evenly spaced, and sleeps between them.
 class FramePacer {
 public:
@@ -100,6 +116,7 @@ void RunInWindow(const std::string& title, const std::string& iconSprite, const 
     display.SetIcon(Rasteriser::Svg(Sprite::Load(iconSprite).Svg(), 128, 128));
     ChooseAspect(display);
     Canvas canvas(display);
+    const SoundDevice sound;
     begin();
 
     FramePacer pacer;
@@ -112,6 +129,7 @@ void RunInWindow(const std::string& title, const std::string& iconSprite, const 
         const bool wasFocused = Engine::Focused();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, display);
+        sound.SetPaused(!Engine::Focused());
         display.FitView();
         Engine::Frame(wasFocused ? seconds : 0, &canvas);
         display.Present();
