@@ -1,5 +1,7 @@
 #include "state/attrition_records.hpp"
 
+#include "foundation/bus/game_event.hpp"
+#include "foundation/bus/messenger.hpp"
 #include "state/money.hpp"
 
 namespace parapet {
@@ -17,8 +19,10 @@ AtrictionLockedType& AtrictionDataForSave::UpgradesData::Support(SupportKind kin
     return *BySupport<AtrictionLockedType*>{&Mortar, &Artillery, &AntiTank, &_Gas}[kind];
 }
 
-int AtrictionDataForSave::PlusMoney(int plussedValue, [[maybe_unused]] bool isPlayer) {
+int AtrictionDataForSave::PlusMoney(int plussedValue, bool isPlayer) {
     const int shortfall = AddMoney(Money, plussedValue);
+    if (isPlayer)
+        Messenger<>::Broadcast(GameEvent::AtrictionMode::PLAYER_MONEY_VALUE_CHANGED);
     return shortfall;
 }
 
