@@ -35,6 +35,16 @@ inline constexpr Vec2 kTrenchJump{1.8f, -kTrenchDepth};
 inline constexpr Vec2 kTrenchClimb{1.25f, kTrenchDepth};
 
 inline constexpr Vec2 kGrenadeBlastSize{2.5f, 2};
+inline constexpr Vec2 kMineSize{0.2f, 0.1f};
+inline constexpr Vec2 kMineBlastSize{2, 1};
+inline constexpr Vec2 kTankShellBurstSize{1.8f, 1.2f};
+inline constexpr Vec2 kMortarBlastSize{3, 2};
+inline constexpr Vec2 kArtilleryBlastSize{4.5f, 3};
+inline constexpr Vec2 kAntiTankBlastSize{1.5f, 1};
+
+// A cloud of gas about its shell, before it has grown. Grown, the two lanes cover y from -4.6 to 3.5.
+inline constexpr Vec2 kGasCloudSize{2.2f, 1.27f};
+inline constexpr Vec2 kGasCloudCentre{0, -0.48f};
 
 // The control bar fills the view below the ground. The crew buttons stand at its left end.
 inline constexpr float kControlBarY = (kGroundBottom - kViewHalfHeight) / 2;
