@@ -1,12 +1,7 @@
+#include "foundation/texts/text.hpp"
 #include "state/save_schema.hpp"
 
 namespace parapet {
-namespace {
-
-constexpr int kLanguageCount = 3;
-
-}  // namespace
-
 namespace nrbf {
 
 template <>
@@ -16,7 +11,7 @@ struct Schema<MainMenuSaveData> {
     static void Members(auto member, auto& record) { SAVED(LanguageIndex); }
 
     static bool IsValid(const MainMenuSaveData& record) {
-        return record.LanguageIndex >= 0 && record.LanguageIndex < kLanguageCount;
+        return record.LanguageIndex >= 0 && record.LanguageIndex < Language::Count;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/scene/prefabs.hpp"
 #include "foundation/input/input_controller.hpp"
 #include "foundation/texts/main_menu_texts.hpp"
 #include "menu/menu_fixture.hpp"
@@ -80,6 +81,23 @@ TEST_F(Menu, TheRulesExplainAnItemThatIsHeld) {
     Tap({"BackButton"});
     EXPECT_TRUE(game.TryFind("QuitButton"));
     EXPECT_EQ(InputControllerScript::GetCurrentInputMaskIndex(), InputControllerScript::NormalMask);
+}
+
+TEST(RulesWindow, FitsAnyViewAndGivesAPauseMenuItsInputBack) {
+    Driver game({.Aspect = 21.f / 9});
+    game.Start([](Node& root) {
+        root.Add("Camera", {65, 43}, -11).Attach<Camera>(30);
+        root.Add("Input").Attach<InputControllerScript>();
+    });
+    InputControllerScript::ChangeInputCollidersMask(InputControllerScript::ModalMask);
+    Prefabs::Make("Prefabs/Rules/Rules");
+
+    const Rect covered = game.Find("BackgroundSpriteAndCollider").Get<Collider>().Bounds();
+    EXPECT_LT(Distance(covered.Min, Camera::Main().View().Min), 0.01f);
+    EXPECT_LT(Distance(covered.Max, Camera::Main().View().Max), 0.01f);
+    game.Tap("BackButton");
+    EXPECT_FALSE(game.TryFind("Rules"));
+    EXPECT_EQ(InputControllerScript::GetCurrentInputMaskIndex(), InputControllerScript::ModalMask);
 }
 
 TEST(MenuBackdrop, CoversTheWidestViewHoweverFarItHasDrifted) {
