@@ -173,6 +173,7 @@ private:
     void Teardown();
 
     void MarkMoved();
+    void MarkReshaped();
     void UpdateWorld() const;
 
     // What a physics step reads of a moving unit comes first, to share a cache line.

@@ -75,8 +75,10 @@ void Node::FreeDoomed() {
     while (!doomedNodes.empty()) {
         const std::vector<Ref<Node>> batch = std::move(doomedNodes);
         doomedNodes.clear();
-        for (const Ref<Node>& node : batch)
-            node->Teardown();
+        for (const Ref<Node>& node : batch) {
+            if (node)
+                node->Teardown();
+        }
         RoutineScheduler::Sweep();
         for (const Ref<Node>& node : batch) {
             if (node) {

@@ -43,13 +43,13 @@ Node& Node::SetAngle(float degrees) {
 
 Node& Node::SetLocalAngle(float degrees) {
     angle_ = Normalised(degrees);
-    MarkMoved();
+    MarkReshaped();
     return *this;
 }
 
 Node& Node::SetLocalScale(Vec2 scale) {
     scale_ = scale;
-    MarkMoved();
+    MarkReshaped();
     return *this;
 }
 
@@ -68,6 +68,17 @@ void Node::MarkMoved() {
     }
     for (Node* child : children_)
         child->MarkMoved();
+}
+
+// Turning or scaling a node leaves its position exactly as it was.
+void Node::MarkReshaped() {
+    if (moved_)
+        return;
+    const Vec3 position = Position();
+    MarkMoved();
+    UpdateWorld();
+    world_.Origin = position;
+    worldZ_ = position.z;
 }
 
 void Node::UpdateWorld() const {

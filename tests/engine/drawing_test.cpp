@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/camera.hpp"
+#include "engine/graphics/label.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
+#include "support/driver.hpp"
+
+namespace parapet {
+namespace {
+
+TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
+    Driver game;
+    game.Start([](Node& root) {
+        root.Add("Camera", {}, -11).Attach<Camera>(9);
+        root.Add("near", {}, 4.79999f).Attach<SpriteRenderer>("ui/solid", kRed).SetSize({2, 2});
+        Node& far = root.Add("far", {}, 4.8f);
+        far.SetTint({0, 1, 0});
+        far.Add("tinted").Attach<SpriteRenderer>("ui/solid").SetSize({8, 2});
+    });
+    const Image picture = game.Picture();
+    const auto colorAt = [&picture](int x) {
+        const Pixel pixel = picture.At(x, 360);
+        return pixel.R << 16 | pixel.G << 8 | pixel.B;
+    };
+    EXPECT_EQ(colorAt(640), 0xff0000);
+    EXPECT_EQ(colorAt(740), 0x00ff00);
+    EXPECT_EQ(colorAt(840), 0);
+}
+
+TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItOverflows) {
+    constexpr TextStyle kStyle{.Size = 1};
+    const TextLayout wrapped = TextLayout::Of("траншея trench", kStyle, {4, 3});
+    EXPECT_EQ(wrapped.Letters.size(), 13U);
+    EXPECT_EQ(wrapped.Size, 1);
+    EXPECT_LT(wrapped.Letters.back().Pen.y, wrapped.Letters.front().Pen.y);
+
+    const TextLayout shrunk = TextLayout::Of("траншея trench", kStyle, {4, 1});
+    EXPECT_LT(shrunk.Size, 1);
+    EXPECT_LE(shrunk.Bounds.Size().x, 4);
+    EXPECT_FALSE(shrunk.Overflows);
+    EXPECT_TRUE(TextLayout::Of("траншея trench", kStyle, {1, 1}).Overflows);
+}
+
+}  // namespace
+}  // namespace parapet
