@@ -1,17 +1,34 @@
 #include "app/game.hpp"
 
+#include "app/campaign_scene.hpp"
 #include "app/menu_scene.hpp"
+#include "campaign/hud/hud_prefabs.hpp"
+#include "campaign/turn/end_game_controller.hpp"
 #include "engine/scene/scenes.hpp"
+#include "foundation/input/input_controller.hpp"
 #include "foundation/scene_manager.hpp"
 #include "foundation/widgets/widget_prefabs.hpp"
 #include "menu/main_menu.hpp"
 
 namespace parapet {
+namespace {
+
+InputControllerScript::Whitelist ChooseWhitelist() {
+    const bool isMap = SceneManagerScript::GetCurrentScene() == SceneManagerScript::CampainSceneName;
+    if (isMap && EndGameCampainController::IsCampainEnded)
+        return EndGameCampainController::InputData::IsEnabledForInput;
+    return {};
+}
+
+}  // namespace
 
 void RegisterGame() {
     RegisterWidgetPrefabs();
+    RegisterCampaignPrefabs();
     RegisterMenuPrefabs();
     Scenes::Register(SceneManagerScript::MainMenuSceneName, BuildMenuScene);
+    Scenes::Register(SceneManagerScript::CampainSceneName, BuildCampaignScene);
+    InputControllerScript::ChooseWhitelist = ChooseWhitelist;
 }
 
 void LoadFirstScene() {

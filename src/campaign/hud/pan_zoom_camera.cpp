@@ -39,7 +39,7 @@ void PanZoomCameraScript::SetView(Vec2 position, float size) {
 }
 
 void PanZoomCameraScript::OnAfterFrame() {
-    if (Pointer::Wheel() != 0)
+    if (Pointer::Wheel() != 0 && Col->Enabled())
         Zoom(Size() + kSizePerNotch * Pointer::Wheel());
 }
 
@@ -107,7 +107,7 @@ void PanZoomCameraScript::Zoom(float size) {
 }
 
 void PanZoomCameraScript::SetTouchesBeganValues(Vec3 touch0, Vec3 touch1) {
-    pinching_ = IsMultitouchSupportedInCurrentWindow();
+    pinching_ = Col->Enabled() && IsMultitouchSupportedInCurrentWindow();
     TouchesBeganDist = Distance(touch0, touch1);
     StartCameraOrthSize = Size();
 }

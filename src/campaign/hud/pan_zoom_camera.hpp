@@ -13,6 +13,9 @@ public:
 
     float Size() const;
 
+    // A locked camera takes no drag, wheel or pinch: for the time that a window lies over it.
+    void SetLocked(bool isLocked) { Col->SetEnabled(!isLocked); }
+
 protected:
     // At `defaultSize` the view moves at one over the aspect of the pointer's speed.
     PanZoomCameraScript(float minimalSize, float maximalSize, float defaultSize)

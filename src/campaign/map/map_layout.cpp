@@ -60,17 +60,6 @@ std::vector<RegionPlace> ReadLayout(Front front) {
 
 }  // namespace
 
-std::array<Vec2, 6> HexagonCorners() {
-    constexpr float kSide = kHexagonWidth / 2;
-    constexpr float kTip = kHexagonRowHeight * 2 / 3;
-    return {{{0, kTip},
-             {-kSide, kTip / 2},
-             {-kSide, -kTip / 2},
-             {0, -kTip},
-             {kSide, -kTip / 2},
-             {kSide, kTip / 2}}};
-}
-
 const std::vector<RegionPlace>& MapLayout(Front front) {
     static ByFront<std::vector<RegionPlace>> layouts;
     if (layouts[front].empty())

@@ -22,9 +22,6 @@ inline const std::array<Vec2, 6> PosRelativeMe{{
     {-kHexagonWidth / 2, kHexagonRowHeight},
 }};
 
-// The corners of a hexagon around its centre. Neighbours share their edges exactly.
-std::array<Vec2, 6> HexagonCorners();
-
 // Where a region lies, who holds it when the war begins, and whom it touches.
 struct RegionPlace {
     Vec2 Position;

@@ -32,6 +32,12 @@ inline constexpr std::array kInventories{Inventory::Mortar, Inventory::Artillery
 template <class T>
 using ByInventory = EnumArray<Inventory, T, kInventories.size()>;
 
+constexpr std::string_view NameOf(Inventory item) {
+    constexpr ByInventory<std::string_view> kNames{"Mortar",       "Artillery", "AntiTank", "Gas",
+                                                   "Intellegence", "Mines",     "Marks"};
+    return kNames[item];
+}
+
 InventoryType& StockOf(CampainDataForSave& side, Inventory item);
 
 // The most items of a kind that the money buys beside the other kinds in `chosen`.

@@ -21,6 +21,15 @@ struct CampainUITexts {
     static constexpr Text WatchAdForFreeUnlock{"Watch ad for free unlock", "Бесплатно за рекламу",
                                                "Gratis con un anuncio"};
 
+    static constexpr Text TransferTitle{"Transfer", "Переброска", "Traslado"};
+    static constexpr Text AttackTitle{"Attack", "Атака", "Ataque"};
+    static constexpr Text DefencesTitle{"Defences", "Укрепления", "Defensas"};
+    static constexpr Text CraftTitle{"New squads", "Новые отряды", "Nuevas escuadras"};
+    static constexpr Text InRegion{"in the region: ", "в регионе: ", "en la región: "};
+    static constexpr Text PurchaseTitle{"Supplies", "Снабжение", "Suministros"};
+    static constexpr Text Marks{"Marks", "Метки", "Marcas"};
+    static constexpr Text PlanTurn{"Plan my turn", "Спланировать ход", "Planear mi turno"};
+
     struct CampainPauseMenu {
         static constexpr Text Rules{"Rules", "Правила", "Reglas"};
         static constexpr Text Continue{"Continue", "Продолжить", "Continuar"};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "foundation/widgets/button.hpp"
+
+namespace parapet {
+
+// A button of the map's screens. It keeps its presses from whatever lies behind it.
+class MapButtonScript : public ButtonScript {
+public:
+    explicit MapButtonScript(std::function<void()> action = {}) : action_(std::move(action)) {}
+
+protected:
+    void Clicked() override { action_(); }
+
+private:
+    void MouseDown() final {
+        Consume();
+        ButtonScript::MouseDown();
+    }
+
+    void MouseUp() final {
+        Consume();
+        ButtonScript::MouseUp();
+    }
+
+    std::function<void()> action_;
+};
+
+// A map button of which there is one, for other scripts to find once it has been shown.
+template <class Button>
+class UniqueMapButton : public MapButtonScript {
+public:
+    static inline Ref<Button> This;
+
+protected:
+    void OnCreate() override { This = static_cast<Button*>(this); }
+};
+
+}  // namespace parapet

@@ -1,0 +1,65 @@
+#include "campaign/hud/map_buttons.hpp"
+
+#include "campaign/hud/campaign_ui.hpp"
+#include "campaign/hud/pause_menu.hpp"
+#include "campaign/orders/transfer_window.hpp"
+#include "campaign/turn/end_turn.hpp"
+#include "foundation/ui/kit.hpp"
+
+namespace parapet {
+namespace {
+
+// How far from the middle the buttons stand, as shares of half the view's width.
+constexpr float kCornerButtonShare = 1 - 0.1366f;
+constexpr float kPauseButtonShare = 1 - 0.12f;
+
+constexpr const char* kBattleModeSprite = "campaign/button/battle_mode";
+constexpr const char* kCraftModeSprite = "campaign/button/craft_mode";
+
+}  // namespace
+
+void ChangeRegionsModeButtonScript::ShowMode() {
+    SR->SetSprite(Sprite::Load(CampainUIScript::IsCraftMode() ? kCraftModeSprite : kBattleModeSprite));
+}
+
+void ChangeRegionsModeButtonScript::Clicked() {
+    CampainUIScript::SwitchCurrentPlayerInteractionWithRegionsMode();
+}
+
+void CampainPauseButtonScript::Clicked() {
+    CPM_PauseMenuControllerScript::OpenMenu();
+}
+
+void ButtonAbortTransitionScript::SetActive(bool isActive) {
+    CampainUIScript::TurnControls->Find("AbortButton").SetActive(isActive);
+    CampainUIScript::TurnControls->Find("EndRoundButton").SetActive(!isActive);
+}
+
+void ButtonAbortTransitionScript::Clicked() {
+    TransferCrewControllerScript::AbortSendersOrders();
+}
+
+void CornerButtonBody(Node& node, float side, std::string_view sprite) {
+    node.SetLocalPosition(Vec2(side * kCornerButtonShare * CampainUIScript::HalfWidth(), -7.3f));
+    node.Attach<Collider>(Shape::Oval(node.Attach<SpriteRenderer>(sprite).Size()));
+}
+
+void BuildMapButtons(Node& hud) {
+    ui::Button<CampainPauseButtonScript>(hud.Add("PauseButton"),
+                                         {-kPauseButtonShare * CampainUIScript::HalfWidth(), 7.8f},
+                                         ui::Square("ui/glyph/pause", ui::Face::Dark, 1.6f));
+    Node& mode = hud.Add("ModeButton");
+    CornerButtonBody(mode, -1, kBattleModeSprite);
+    mode.Attach<ChangeRegionsModeButtonScript>();
+
+    Node& turnControls = hud.Add("TurnControls");
+    Node& endRound = turnControls.Add("EndRoundButton");
+    CornerButtonBody(endRound, 1, "campaign/button/end_turn");
+    endRound.Attach<EndRoundButtonScript>();
+
+    Node& abort = turnControls.Add("AbortButton").SetActive(false);
+    CornerButtonBody(abort, 1, "campaign/button/abort");
+    abort.Attach<ButtonAbortTransitionScript>();
+}
+
+}  // namespace parapet
