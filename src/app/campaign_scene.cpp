@@ -4,6 +4,7 @@
 #include "campaign/hud/campaign_camera.hpp"
 #include "campaign/hud/hud_prefabs.hpp"
 #include "campaign/map/regions_controller.hpp"
+#include "campaign/upgrades/upgrade_menu.hpp"
 #include "foundation/adverts/adverts.hpp"
 #include "foundation/input/input_controller.hpp"
 
@@ -16,6 +17,7 @@ void BuildCampaignScene(Node& root) {
     root.Add("Input").Attach<InputControllerScript>();
     AddAdvertServices(root);
     BuildCampaignHud(root.Add("UI"));
+    BuildUpgradeMenu(root.Add("UpgradeMenu"));
 
     Node& planners = root.Add("Planners");
     planners.Attach<CampainBotScript>();

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnCreate() override { This = this; }
+    void OnStart() override;
 };
 
 // Plans the player's turn on request.
@@ -26,6 +27,7 @@ public:
 
 private:
     void OnCreate() override { This = this; }
+    void OnStart() override;
 };
 
 }  // namespace parapet

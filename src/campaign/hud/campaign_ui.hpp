@@ -15,6 +15,8 @@ struct HudDepth {
     static constexpr float Root = -9;
 
     // Below the root.
+    static constexpr float UpgradeMenu = -0.06f;
+    static constexpr float UpgradeMenuControls = -0.08f;
     static constexpr float Window = -0.1f;
     static constexpr float Question = -0.2f;
     static constexpr float PauseMenu = -0.3f;

@@ -14,6 +14,7 @@
 #include "campaign/production/purchase_window.hpp"
 #include "campaign/turn/end_turn.hpp"
 #include "campaign/turn/ended_window.hpp"
+#include "campaign/upgrades/upgrade_menu.hpp"
 #include "engine/scene/prefabs.hpp"
 
 namespace parapet {
@@ -25,6 +26,7 @@ void BuildCampaignHud(Node& root) {
     BuildCrewsPanel(root);
     BuildDefencesPanel(root);
     BuildMarksPanel(root);
+    BuildUpgradeMenuHud(root);
 
     BuildTransferWindow(root);
     BuildDefencesWindow(root);
@@ -35,6 +37,7 @@ void BuildCampaignHud(Node& root) {
 
 void RegisterCampaignPrefabs() {
     MapPrefabs::Register();
+    RegisterUpgradeMenuPrefabs();
     Prefabs::Register(CraftMode_WindowBuildPotencialCrewScript::kTemplate, BuildCentreWindow);
     Prefabs::Register(WindowEndTurnScript::kTemplate, BuildEndTurnWindow);
     Prefabs::Register(EndBotsTurnButtonScript::kTemplate, BuildEndBotsTurnButton);

@@ -16,6 +16,9 @@ public:
     // A locked camera takes no drag, wheel or pinch: for the time that a window lies over it.
     void SetLocked(bool isLocked) { Col->SetEnabled(!isLocked); }
 
+    // Puts the view anywhere, borders or not, and ends a glide.
+    void SetView(Vec2 position, float size);
+
 protected:
     // At `defaultSize` the view moves at one over the aspect of the pointer's speed.
     PanZoomCameraScript(float minimalSize, float maximalSize, float defaultSize)
@@ -23,9 +26,6 @@ protected:
 
     void OnCreate() override;
     void OnEnable() override;
-
-    // Puts the view anywhere, borders or not, and ends a glide.
-    void SetView(Vec2 position, float size);
 
     // For the layer that stays fixed on the screen.
     virtual void ViewChanged() = 0;

@@ -3,6 +3,7 @@
 #include "campaign/upgrades/confirmation_window.hpp"
 #include "foundation/bus/messenger.hpp"
 #include "foundation/texts/texts_upgrade_menu.hpp"
+#include "foundation/widgets/info_window.hpp"
 
 namespace parapet {
 
@@ -14,7 +15,7 @@ void BuyableScript::Init(std::string upgradename, std::string message, int cost)
 
 void BuyableScript::MouseUp() {
     Consume();
-    if (IsGetMouseDown && !shop_.CameraWasMoved() && IsOnSale())
+    if (IsGetMouseDown && !shop_.View().WasMoved() && IsOnSale())
         InstantiateUnlockWindow_WaitForCommand();
 }
 
@@ -23,7 +24,11 @@ void BuyableScript::InstantiateUnlockWindow_WaitForCommand() {
     if (shop_.Money() < Cost)
         refusal = TextsUpgradeMenu::WindowUnlockSomethingText[2]() + ToText(Cost - shop_.Money()) + ".";
 
+    // The pop-up lies in front of everything, and would cover the window's buttons.
+    if (InfoWindowLauncherScript::InfoWindowGO)
+        InfoWindowLauncherScript::InfoWindowGO->Destroy();
     Messenger<bool>::AddListener(UpgradeName, this, &BuyableScript::TakeAnswer);
+    shop_.View().SetLocked(true);
     window_ = shop_.MakeConfirmationWindow();
     auto& window = window_->Get<UM_WindowUnlockSomethingScript>();
     window.SetText_ActivateORDeactivateApplyButton_ChangeButtonsPositions(UpgradeName,
@@ -52,6 +57,7 @@ void BuyableScript::RewardFunc() {
 
 void BuyableScript::StopWaiting() {
     window_ = nullptr;
+    shop_.View().SetLocked(false);
     Messenger<bool>::RemoveListener(UpgradeName, this, &BuyableScript::TakeAnswer);
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/widgets/button.hpp"
+#include "campaign/hud/pan_zoom_camera.hpp"
 
 namespace parapet {
 
@@ -18,8 +18,7 @@ public:
     virtual bool OffersVideo() const { return true; }
     virtual void VideoWatched() {}
 
-    // A release that ends a drag of the camera buys nothing.
-    virtual bool CameraWasMoved() const = 0;
+    virtual PanZoomCameraScript& View() const = 0;
 
     // The layer that follows the camera, for the pop-up.
     virtual Node& Ui() const = 0;

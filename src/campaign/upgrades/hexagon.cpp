@@ -45,6 +45,7 @@ void UM_HexagonScript::GetCommandFromNeighbourToChangeState() {
 
 void UM_HexagonScript::SetSRColorAccordingToState() {
     SetNormalColor(IsBought() ? PurchasedColor : kWhite.WithAlpha(IsOnSale() ? 1 : 0));
+    Self().Find("Glaze").SetActive(IsBought());
 }
 
 }  // namespace parapet

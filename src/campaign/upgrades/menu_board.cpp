@@ -70,7 +70,10 @@ Node& AddHexagon(Node& hexagons, Node& sockets, std::string name, Vec2 position,
         ui::Icon(socket.Add("Hint"), {}, look.Icon, 2.3f, kWhite.WithAlpha(0.3f));
 
     Node& hexagon = hexagons.Add(std::move(name), position).SetLayer(Layers::UMHexagonsColliders);
-    hexagon.Attach<SpriteRenderer>(HexagonSprite(look));
+    const Sprite sprite = HexagonSprite(look);
+    hexagon.Attach<SpriteRenderer>(sprite);
+    // The bought colour alone would drown the icon.
+    hexagon.Add("Glaze").SetActive(false).Attach<SpriteRenderer>(sprite, kWhite.WithAlpha(0.42f));
     hexagon.Attach<Collider>(Shape::Hexagon(kColliderRadius));
     return hexagon;
 }
