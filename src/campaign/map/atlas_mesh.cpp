@@ -6,6 +6,7 @@ namespace parapet {
 namespace {
 
 constexpr std::size_t kCornersInPatch = 3 * 16;
+constexpr float kFringe = 0.05f;
 
 void Include(Rect& bounds, Vec2 point) {
     bounds.Min = {std::min(bounds.Min.x, point.x), std::min(bounds.Min.y, point.y)};
@@ -40,8 +41,10 @@ void AtlasMesh::Band(const Outline& line, Edge left, Edge right) {
 }
 
 void AtlasMesh::Stroke(const Outline& line, float width, Color color) {
-    Band(line, {-width, color.WithAlpha(0)}, {0, color});
-    Band(line, {0, color}, {width, color.WithAlpha(0)});
+    const float core = width / 2;
+    Band(line, {-core - kFringe, color.WithAlpha(0)}, {-core, color});
+    Band(line, {-core, color}, {core, color});
+    Band(line, {core, color}, {core + kFringe, color.WithAlpha(0)});
 }
 
 Rect AtlasMesh::Bounds() const {
@@ -62,7 +65,7 @@ void AtlasMesh::Collect(const Rect& view, std::vector<ColoredPoint>& corners) co
 
 void AtlasMeshRenderer::Draw(Canvas& canvas) {
     inView_.clear();
-    mesh_.Collect(canvas.View(), inView_);
+    mesh_->Collect(canvas.View(), inView_);
     canvas.DrawTriangles(inView_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "campaign/map/outlines.hpp"
@@ -20,7 +22,7 @@ public:
 
     void Fill(const Outline& outline, Color color);
     void Band(const Outline& line, Edge left, Edge right);
-    // A line that fades out towards both sides, which smooths its edges.
+    // A line with a fading fringe, which smooths its edges.
     void Stroke(const Outline& line, float width, Color color);
 
     Rect Bounds() const;
@@ -39,17 +41,17 @@ private:
     std::vector<Patch> patches_;
 };
 
-// Draws a mesh that outlives it, on a node at the world's origin.
+// Draws a mesh on a node at the world's origin.
 class AtlasMeshRenderer final : public Renderer {
 public:
-    explicit AtlasMeshRenderer(const AtlasMesh& mesh) : mesh_(mesh) {}
+    explicit AtlasMeshRenderer(std::shared_ptr<const AtlasMesh> mesh) : mesh_(std::move(mesh)) {}
 
-    Rect LocalBounds() const override { return mesh_.Bounds(); }
+    Rect LocalBounds() const override { return mesh_->Bounds(); }
 
 private:
     void Draw(Canvas& canvas) override;
 
-    const AtlasMesh& mesh_;
+    std::shared_ptr<const AtlasMesh> mesh_;
     std::vector<ColoredPoint> inView_;
 };
 

@@ -5,6 +5,7 @@
 #include "campaign/map/atlas_mesh.hpp"
 #include "campaign/map/atlas_page.hpp"
 #include "campaign/map/map_depths.hpp"
+#include "campaign/map/map_layout.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "foundation/ui/theme.hpp"
@@ -16,11 +17,12 @@ constexpr Color kLand = Color::Hex(0xe2d7b6);
 constexpr Color kCoastInk = Color::Hex(0x4a3f2e);
 constexpr Color kWaterLine = Color::Hex(0x6f8f98, 0.6f);
 constexpr Color kRiver = Color::Hex(0x3f7396, 0.85f);
+constexpr Color kFrontLine = Color::Hex(0x9c2f26);
 constexpr Color kGraticule = Color::Hex(0x3c4a4c, 0.28f);
 
 constexpr TextStyle kCountryName{.Face = Font::Title, .Ink = Color::Hex(0x4a3f2e, 0.9f)};
 constexpr TextStyle kSeaName{.Face = Font::Italic, .Ink = Color::Hex(0x35525c)};
-constexpr TextStyle kTownName{.Face = Font::Title, .Size = 0.5f, .Ink = Color::Hex(0x1f1b16, 0.85f)};
+constexpr TextStyle kTownName{.Face = Font::Title, .Size = 0.64f, .Ink = Color::Hex(0x1f1b16, 0.85f)};
 
 // The shallows, from the open sea inwards: how far each reaches from the coast, and its colour.
 constexpr AtlasMesh::Edge kShallows[]{
@@ -29,17 +31,18 @@ constexpr AtlasMesh::Edge kShallows[]{
 // What is worked out once for a front and kept.
 struct Scenery {
     AtlasPage Page;
-    AtlasMesh Ground;
-    AtlasMesh Overprint;  // In front of the regions.
+    std::shared_ptr<AtlasMesh> Ground = std::make_shared<AtlasMesh>();
+    // In front of the regions.
+    std::shared_ptr<AtlasMesh> Overprint = std::make_shared<AtlasMesh>();
 };
 
 // Each ring of lines goes down before its water, which hides the lines where two coasts come close.
 void PaintShallows(AtlasMesh& mesh, const AtlasPage& page) {
-    constexpr float kLineWidth = 0.14f;
+    constexpr float kLineWidth = 0.1f;
     constexpr float kUnderTheCoast = -1;
     std::vector<Outline> shores;
     for (const AtlasPage::Land& land : page.Lands)
-        shores.push_back(Outline::Around(land.Outline).Roughened(4).Smoothed());
+        shores.push_back(Outline::Around(land.Outline).Roughened(4).Smoothed().Smoothed());
 
     for (const AtlasMesh::Edge& shallows : kShallows) {
         for (const Outline& shore : shores)
@@ -55,7 +58,7 @@ void PaintLand(AtlasMesh& mesh, const AtlasPage::Land& land) {
     const Color fill = Lerp(kLand, land.Edge, 0.24f);
     mesh.Fill(coast, fill);
     mesh.Band(coast, {-0.55f, land.Edge.WithAlpha(0)}, {0, land.Edge});
-    mesh.Stroke(coast, 0.11f, kCoastInk);
+    mesh.Stroke(coast, 0.05f, kCoastInk);
 }
 
 // Meridians and parallels, about a pole far above the sheet.
@@ -76,8 +79,8 @@ void PaintGraticule(AtlasMesh& mesh, const Rect& sheet) {
             meridian.Points.push_back(crossing(line, step));
             parallel.Points.push_back(crossing(step, line));
         }
-        mesh.Stroke(meridian, 0.08f, kGraticule);
-        mesh.Stroke(parallel, 0.08f, kGraticule);
+        mesh.Stroke(meridian, 0.03f, kGraticule);
+        mesh.Stroke(parallel, 0.03f, kGraticule);
     }
 }
 
@@ -110,13 +113,13 @@ const Scenery& SceneryOf(Front front) {
         return *sceneries[front];
 
     Scenery& scenery = sceneries[front].emplace(Scenery{AtlasPage::Read(front)});
-    PaintShallows(scenery.Ground, scenery.Page);
+    PaintShallows(*scenery.Ground, scenery.Page);
     for (const AtlasPage::Land& land : scenery.Page.Lands)
-        PaintLand(scenery.Ground, land);
-    PaintGraticule(scenery.Ground, scenery.Page.Sheet);
+        PaintLand(*scenery.Ground, land);
+    PaintGraticule(*scenery.Ground, scenery.Page.Sheet);
     for (const AtlasPage::Line& river : scenery.Page.Rivers)
-        scenery.Overprint.Stroke(Outline{river}.Roughened(2).Smoothed(), 0.15f, kRiver);
-    PaintMargin(scenery.Overprint, scenery.Page.Sheet);
+        scenery.Overprint->Stroke(Outline{river}.Roughened(2).Smoothed().Smoothed(), 0.1f, kRiver);
+    PaintMargin(*scenery.Overprint, scenery.Page.Sheet);
     return scenery;
 }
 
@@ -150,6 +153,24 @@ void AddTown(Node& parent, const AtlasPage::Name& name) {
 }
 
 }  // namespace
+
+void BuildFrontLine(Node& root, Front front, const RegionMap& regions) {
+    // Half a hexagon's edge, as a share of the way to its neighbour; a little more closes the corners.
+    constexpr float kHalfEdge = 0.297f;
+    const std::vector<RegionPlace>& places = MapLayout(front);
+    const auto line = std::make_shared<AtlasMesh>();
+    for (int index = 0; index < std::ssize(regions); ++index) {
+        for (const int neighbour : places[index].Neighbours) {
+            if (neighbour < index || regions[neighbour].Owner() == regions[index].Owner())
+                continue;
+            const Vec2 way = places[neighbour].Position - places[index].Position;
+            const Vec2 middle = places[index].Position + way / 2.f;
+            const Vec2 along = Vec2(-way.y, way.x) * kHalfEdge;
+            line->Stroke(Outline{{middle - along, middle + along}}, 0.13f, kFrontLine);
+        }
+    }
+    root.SetZ(MapDepth::River).Attach<AtlasMeshRenderer>(line);
+}
 
 void BuildOtherCountries(Node& root, Front front) {
     const Scenery& scenery = SceneryOf(front);

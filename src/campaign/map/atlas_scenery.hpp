@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/map/region_data.hpp"
 #include "engine/scene/node.hpp"
 #include "state/vocabulary.hpp"
 
@@ -10,5 +11,8 @@ inline constexpr Color kSeaColor = Color::Hex(0xa9bfc4);
 
 // Builds the atlas page around a front's regions. The first child's sprite spans the sheet.
 void BuildOtherCountries(Node& root, Front front);
+
+// Draws the line where the two sides meet.
+void BuildFrontLine(Node& root, Front front, const RegionMap& regions);
 
 }  // namespace parapet

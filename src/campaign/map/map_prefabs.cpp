@@ -5,6 +5,7 @@
 #include "campaign/map/crew_data.hpp"
 #include "campaign/map/map_depths.hpp"
 #include "campaign/map/map_layout.hpp"
+#include "campaign/map/outlines.hpp"
 #include "campaign/map/region.hpp"
 #include "campaign/map/region_counters.hpp"
 #include "campaign/orders/order_arrow.hpp"
@@ -34,11 +35,23 @@ void BuildRegion(Node& region, Sprite hexagon) {
     region.Add("ForMarkLabel", {}, MapDepth::Mark);
 }
 
+// The hexagon with a little landscape engraved on it. This is for the eye alone: no rule knows of terrain.
+std::vector<Sprite> HexagonFaces() {
+    std::vector<Sprite> faces;
+    for (const std::string terrain : {"meadow", "wood", "fields", "meadow", "hills", "firs", "meadow", "village"}) {
+        const Sprite::Layer layers[]{{Sprite::Load("campaign/hexagon")}, {Sprite::Load("campaign/terrain/" + terrain)}};
+        faces.push_back(Sprite::Stack(layers));
+    }
+    return faces;
+}
+
 void BuildRegions(Node& root, Front front) {
-    const Sprite hexagon = Sprite::Load("campaign/hexagon");
+    const std::vector<Sprite> faces = HexagonFaces();
     root.SetLayer(Layers::RegionColliders);
-    for (const RegionPlace& place : MapLayout(front))
-        BuildRegion(root.Add(ToText(root.ChildCount()), place.Position, MapDepth::Region), hexagon);
+    for (const RegionPlace& place : MapLayout(front)) {
+        const int face = FloorToInt((NoiseAt(place.Position) + 1) / 2 * faces.size());
+        BuildRegion(root.Add(ToText(root.ChildCount()), place.Position, MapDepth::Region), faces.at(face));
+    }
 }
 
 // Crew counters stand in two rows of three, in either mode.

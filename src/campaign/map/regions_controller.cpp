@@ -3,6 +3,7 @@
 #include "campaign/ai/campaign_bot.hpp"
 #include "campaign/hud/campaign_ui.hpp"
 #include "campaign/hud/top_panel.hpp"
+#include "campaign/map/atlas_scenery.hpp"
 #include "campaign/map/crew_data.hpp"
 #include "campaign/map/map_prefabs.hpp"
 #include "campaign/map/opening_deployment.hpp"
@@ -108,6 +109,7 @@ void RegionsControllerScript::OnStart() {
     EncirclementRegionsDetectControllerScript::IdentifyBritianAndGermanRegions(Regions);
     for (const Ref<RegionScript>& region : RegionScripts)
         region->ShowOwnerAndMark();
+    BuildFrontLine(Self().Add("FrontLine"), CampainDataScript::CurrentCampainName, Regions);
     BeginTurn(0);
     EndGameCampainController::CalculateNumberOfRegionsBySide();
     EndGameCampainController::CheckVictoryForSomeSide();
