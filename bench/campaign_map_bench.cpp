@@ -6,7 +6,8 @@
 namespace parapet {
 namespace {
 
-// From the request for the scene to its first frame on screen, with the load and the save. The target is 300 ms.
+// From the request for the scene to its first frame on screen, with the load and the save. The target is 300
+// ms.
 void MapLoad(benchmark::State& state, Front front) {
     Driver game;
     StartCampaign(game, front, Side::Right);
@@ -29,6 +30,5 @@ void MapFrame(benchmark::State& state, Front front) {
 BENCHMARK_CAPTURE(MapFrame, East, Front::East)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
 
 }  // namespace parapet

@@ -228,15 +228,10 @@ void BattleData::SetBattleResult(Country whoIsWin) {
     WhoIsWon = whoIsWin;
 }
 
-void BattleData::ChangeCalculatedCrewsLossesCount(Side side, CrewKind kind, int count) {
-    CalculatedCrewsLossesCount_LayerSorting_[side][kind] += count;
-}
-
 void BattleData::ResetDataAfterBattle() {
     StartCrewsCountBeforeBattle_AtDefIndexSorting_ = {};
     RemainingCrewsCount_AtDefIndexSorting_ = {};
     CrewsLossesCount_LayerSorting_ = {};
-    CalculatedCrewsLossesCount_LayerSorting_ = {};
     SpendedNumberOfSupports = {};
     WhoIsWon = Country::None;
     NumberOfMinesBeforeBattle = 0;

@@ -54,8 +54,6 @@ public:
     static inline ByRole<CrewCounts> StartCrewsCountBeforeBattle_AtDefIndexSorting_;
     static inline ByRole<CrewCounts> RemainingCrewsCount_AtDefIndexSorting_;
     static inline BySide<CrewCounts> CrewsLossesCount_LayerSorting_;
-    // The share of the losses that the campaign map has already taken off its regions.
-    static inline BySide<CrewCounts> CalculatedCrewsLossesCount_LayerSorting_;
     static inline SupportCounts NumberOfSupportsInBattle;
     static inline SupportCounts SpendedNumberOfSupports;
     static inline int DetonatedNumberOfMines = 0;
@@ -115,7 +113,6 @@ public:
     static void BattleEnded(Country whoIsWin);
     // Refuses a country that is not on the field.
     static void SetBattleResult(Country whoIsWin);
-    static void ChangeCalculatedCrewsLossesCount(Side side, CrewKind kind, int count);
     // Clears the counters and the winner; supports in stock, statistics and the set-up stay.
     static void ResetDataAfterBattle();
     static void ResetCountriesAfterBattle();

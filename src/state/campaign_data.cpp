@@ -67,8 +67,6 @@ void CampainDataScript::ResetDataAfterBattle() {
     TrenchesPointsOfDefendSideBeforeBattle = 0;
     AttackersRegionsCount = 0;
     DefendersRegionsCount = 0;
-    CalculatedAttackersCountAfterBattle = 0;
-    CalculatedDefendersCountAfterBattle = 0;
     BattleData::ResetDataAfterBattle();
 }
 

@@ -34,11 +34,9 @@ public:
     static inline BotDataForSave _BotDataForSave;
     static inline PlayerBotDataForSave _PlayerBotDataForSave;
 
-    // The regions that take part in this turn's battle, and how many of them have had its result applied.
+    // The regions that take part in this turn's battle.
     static inline int AttackersRegionsCount = 0;
     static inline int DefendersRegionsCount = 0;
-    static inline int CalculatedAttackersCountAfterBattle = 0;
-    static inline int CalculatedDefendersCountAfterBattle = 0;
     static inline float TrenchesPointsOfDefendSideBeforeBattle = 0;
 
     // The folder that holds one folder for each front.
@@ -57,12 +55,6 @@ public:
 
     static void ChangeRegionsAttackCount(int value) { AttackersRegionsCount += value; }
     static void ChangeRegionsDefendCount(int value) { DefendersRegionsCount += value; }
-    static void ChangeCalculatedAttackersCountAfterBattle(int value) {
-        CalculatedAttackersCountAfterBattle += value;
-    }
-    static void ChangeCalculatedDefendersCountAfterBattle(int value) {
-        CalculatedDefendersCountAfterBattle += value;
-    }
     static void AddValueToSumOfTrenchesPointsOfDefendSide(float value) {
         TrenchesPointsOfDefendSideBeforeBattle += value;
     }

@@ -66,7 +66,8 @@ Node& AddSliderBody(Node& row, Priced priced) {
         ui::Caption(slider.Add("Price"), {5.7f, 0}, {2.2f, 1}, ui::Number.Right());
     // Without a price the track takes its room.
     const float extra = priced == Priced::Yes ? 0 : 2.6f;
-    return ui::SliderBody(slider, RowsWindow::kControlPlace + Vec2(extra / 2, 0), RowsWindow::kSliderLength + extra);
+    return ui::SliderBody(slider, RowsWindow::kControlPlace + Vec2(extra / 2, 0),
+                          RowsWindow::kSliderLength + extra);
 }
 
 }  // namespace parapet

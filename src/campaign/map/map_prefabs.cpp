@@ -38,8 +38,10 @@ void BuildRegion(Node& region, Sprite hexagon) {
 // The hexagon with a little landscape engraved on it. This is for the eye alone: no rule knows of terrain.
 std::vector<Sprite> HexagonFaces() {
     std::vector<Sprite> faces;
-    for (const std::string terrain : {"meadow", "wood", "fields", "meadow", "hills", "firs", "meadow", "village"}) {
-        const Sprite::Layer layers[]{{Sprite::Load("campaign/hexagon")}, {Sprite::Load("campaign/terrain/" + terrain)}};
+    for (const std::string terrain :
+         {"meadow", "wood", "fields", "meadow", "hills", "firs", "meadow", "village"}) {
+        const Sprite::Layer layers[]{{Sprite::Load("campaign/hexagon")},
+                                     {Sprite::Load("campaign/terrain/" + terrain)}};
         faces.push_back(Sprite::Stack(layers));
     }
     return faces;
