@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "foundation/widgets/button.hpp"
@@ -12,12 +13,17 @@ class MapButtonScript : public ButtonScript {
 public:
     explicit MapButtonScript(std::function<void()> action = {}) : action_(std::move(action)) {}
 
+    // In place of the usual shade, for a button that a finger all but covers.
+    void SetPressedShade(float shade) { pressedShade_ = shade; }
+
 protected:
     void Clicked() override { action_(); }
 
 private:
     void MouseDown() final {
         Consume();
+        if (pressedShade_)
+            PressedButtonColor = NotPressedButtonColor.Shaded(*pressedShade_);
         ButtonScript::MouseDown();
     }
 
@@ -27,6 +33,7 @@ private:
     }
 
     std::function<void()> action_;
+    std::optional<float> pressedShade_;
 };
 
 // A map button of which there is one, for other scripts to find once it has been shown.

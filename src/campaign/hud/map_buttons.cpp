@@ -13,6 +13,8 @@ namespace {
 constexpr float kCornerButtonShare = 1 - 0.1366f;
 constexpr float kPauseButtonShare = 1 - 0.12f;
 
+constexpr float kPressedShade = 0.5f;
+
 constexpr const char* kBattleModeSprite = "campaign/button/battle_mode";
 constexpr const char* kCraftModeSprite = "campaign/button/craft_mode";
 
@@ -47,19 +49,20 @@ void CornerButtonBody(Node& node, float side, std::string_view sprite) {
 void BuildMapButtons(Node& hud) {
     ui::Button<CampainPauseButtonScript>(hud.Add("PauseButton"),
                                          {-kPauseButtonShare * CampainUIScript::HalfWidth(), 7.8f},
-                                         ui::Square("ui/glyph/pause", ui::Face::Dark, 1.6f));
+                                         ui::Square("ui/glyph/pause", ui::Face::Dark, 1.6f))
+        .SetPressedShade(kPressedShade);
     Node& mode = hud.Add("ModeButton");
     CornerButtonBody(mode, -1, kBattleModeSprite);
-    mode.Attach<ChangeRegionsModeButtonScript>();
+    mode.Attach<ChangeRegionsModeButtonScript>().SetPressedShade(kPressedShade);
 
     Node& turnControls = hud.Add("TurnControls");
     Node& endRound = turnControls.Add("EndRoundButton");
     CornerButtonBody(endRound, 1, "campaign/button/end_turn");
-    endRound.Attach<EndRoundButtonScript>();
+    endRound.Attach<EndRoundButtonScript>().SetPressedShade(kPressedShade);
 
     Node& abort = turnControls.Add("AbortButton").SetActive(false);
     CornerButtonBody(abort, 1, "campaign/button/abort");
-    abort.Attach<ButtonAbortTransitionScript>();
+    abort.Attach<ButtonAbortTransitionScript>().SetPressedShade(kPressedShade);
 }
 
 }  // namespace parapet

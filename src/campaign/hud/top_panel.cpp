@@ -79,7 +79,8 @@ void BuildTopPanel(Node& hud) {
     paper.Attach<Collider>(Shape::Box(paperSize));
 
     ui::Button<TopPanelAddValuesButtonScript>(panel.Add("BuyButton"), {-11.05f, 0},
-                                              ui::Square("ui/glyph/plus", ui::Face::Go, 1.3f));
+                                              ui::Square("ui/glyph/plus", ui::Face::Go, 1.3f))
+        .SetPressedShade(0.3f);
     Node& money = panel.Add("Money", {-8.3f, 0});
     ui::Icon(money.Add("Icon"), {-1.2f, 0}, "icons/money", 1.25f);
     ui::Caption(money.Add("Value"), {0.6f, 0}, {2.2f, 1.2f}, ui::Number.Sized(0.92f));

@@ -10,7 +10,7 @@ namespace parapet {
 namespace {
 
 // The kinds that a region lacks stay in the background.
-constexpr Color kAbsentKind{1, 1, 1, 0.38f};
+constexpr Color kAbsentKind{1, 1, 1, 0.3f};
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "campaign/hud/campaign_icons.hpp"
 #include "campaign/hud/campaign_ui.hpp"
 #include "campaign/hud/pause_menu.hpp"
-#include "campaign/hud/top_panel.hpp"
 #include "campaign/hud/window_parts.hpp"
 #include "campaign/map/regions_controller.hpp"
 #include "campaign/turn/end_game_controller.hpp"
@@ -64,8 +63,8 @@ void AddSupportRows(Node& rows, const SupportCounts& supports) {
 }  // namespace
 
 void WindowCampainEndedScript::Open(Side winner) {
-    InventoryTopPanelInfoScript::TR->SetActive(false);
-    CampainUIScript::TurnControls->SetActive(false);
+    for (const char* control : {"TopPanel", "TurnControls", "PauseButton", "ModeButton"})
+        CampainUIScript::TR->Find(control).SetActive(false);
     TR = Prefabs::Make(kTemplate, CampainUIScript::TR.Get());
     TR->Find("Sheet/Title")
         .Get<Label>()
