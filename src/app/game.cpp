@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/battle_scene.hpp"
 #include "app/campaign_scene.hpp"
 #include "app/menu_scene.hpp"
 #include "campaign/hud/hud_prefabs.hpp"
@@ -24,10 +25,12 @@ InputControllerScript::Whitelist ChooseWhitelist() {
 
 void RegisterGame() {
     RegisterWidgetPrefabs();
+    RegisterBattlePrefabs();
     RegisterCampaignPrefabs();
     RegisterMenuPrefabs();
     Scenes::Register(SceneManagerScript::MainMenuSceneName, BuildMenuScene);
     Scenes::Register(SceneManagerScript::CampainSceneName, BuildCampaignScene);
+    Scenes::Register(SceneManagerScript::GameSceneName, BuildBattleScene);
     InputControllerScript::ChooseWhitelist = ChooseWhitelist;
 }
 

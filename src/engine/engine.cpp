@@ -17,7 +17,6 @@ constexpr float kLongestFrame = 0.1f;
 
 std::vector<std::function<void()>> posted;
 bool focused = true;
-double unstepped = 0;  // Game time that no physics step has covered yet.
 
 void RunPosted() {
     for (const auto& callback : std::exchange(posted, {})) {
@@ -76,6 +75,7 @@ void Engine::Frame(float realSeconds, Canvas* canvas) {
 
 void Engine::RunDueSteps(float gameSeconds) {
     constexpr double kSlack = 1e-6;
+    double& unstepped = Time::unstepped_;
     for (unstepped += gameSeconds; unstepped + kSlack >= Time::Step; unstepped -= Time::Step) {
         if (Time::scale_ > 0)
             Step();

@@ -9,7 +9,7 @@ namespace parapet {
 namespace {
 
 // The share of its life over which a particle fades in.
-constexpr float kFadeIn = 0.08f;
+constexpr float kFadeIn = 0.16f;
 
 // Gives a particle the same lots in every frame, and leaves the game's own source of chance alone.
 class Lots {

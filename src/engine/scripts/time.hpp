@@ -21,6 +21,9 @@ public:
     // How many physics steps have reached their contact pass.
     static std::int64_t StepCount() { return steps_; }
 
+    // The game time that no physics step has covered yet.
+    static float SinceStep() { return static_cast<float>(unstepped_); }
+
     static float Scale() { return scale_; }
     static void SetScale(float scale) { scale_ = scale > 0 ? scale : 0; }
 
@@ -31,6 +34,7 @@ private:
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
     static inline double now_ = 0;
+    static inline double unstepped_ = 0;
     static inline std::int64_t frames_ = 0;
     static inline std::int64_t steps_ = 0;
 };
