@@ -21,21 +21,26 @@ void ReportCrampedTexts(const std::string& picture) {
             continue;
         const TextLayout& layout = label->Layout();
         const float pixels = layout.Size * Length(label->Self().World().Y) * pixelsPerUnit;
-        if (layout.Overflows || (layout.Size < label->Style().Size && pixels < kSmallestPixels))
-            fmt::print("{}: \"{}\" {} at {:.0f} px\n", picture, label->GetText(),
-                       layout.Overflows ? "overflows" : "is cramped", pixels);
+        if (layout.Overflows)
+            throw std::runtime_error(fmt::format("{}: \"{}\" overflows its box", picture, label->GetText()));
+        if (layout.Size < label->Style().Size && pixels < kSmallestPixels)
+            fmt::print("{}: \"{}\" is cramped at {:.0f} px\n", picture, label->GetText(), pixels);
     }
 }
 
 }  // namespace
 
 void Album::Shoot(const std::string& name) {
-    Save(name, game_.Picture());
+    if (folder_.empty())
+        Drawing::Cull();
+    else
+        Save(name, game_.Picture());
     ReportCrampedTexts(name + suffix_);
 }
 
 void Album::Save(const std::string& name, const Image& picture) const {
-    Rasteriser::SavePng(picture, fmt::format("{}/{}{}.png", folder_, name, suffix_));
+    if (!folder_.empty())
+        Rasteriser::SavePng(picture, fmt::format("{}/{}{}.png", folder_, name, suffix_));
 }
 
 Tour::Tour(std::string name, Variants variants, std::function<void(Driver&, Album&)> play)

@@ -4,13 +4,13 @@
 
 namespace parapet {
 
-// Writes the pictures of one run of a tour.
+// Writes the pictures of one run of a tour. Without a folder it only checks their texts.
 class Album {
 public:
     Album(Driver& game, std::string folder, std::string suffix)
         : game_(game), folder_(std::move(folder)), suffix_(std::move(suffix)) {}
 
-    // The screen as it stands. Texts that overflow their boxes, or have shrunk too far, are reported.
+    // The screen as it stands. A text that has shrunk too far is reported, and one that overflows throws.
     void Shoot(const std::string& name);
 
     // A picture put together by the tour, such as a strip of frames.

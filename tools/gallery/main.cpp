@@ -72,16 +72,18 @@ private:
 int main(int argc, char** argv) {
     using namespace parapet;
     if (argc < 2) {
-        fmt::print(stderr, "usage: parapet_gallery FOLDER [PART-OF-A-NAME, such as menu or menu_en]\n");
+        fmt::print(stderr, "usage: parapet_gallery FOLDER|--check [PART-OF-A-NAME, such as menu or menu_en]\n");
         return 2;
     }
-    std::filesystem::create_directories(argv[1]);
+    const std::string folder = argv[1] == std::string_view("--check") ? "" : argv[1];
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
     Runs runs;
     for (const Tour* tour : Tour::All()) {
         for (const Take& take : kTakes) {
             const bool wanted = argc < 3 || (tour->Name + take.Suffix).find(argv[2]) != std::string::npos;
             if (wanted && take.Needs <= tour->Takes)
-                runs.Begin(*tour, take, argv[1]);
+                runs.Begin(*tour, take, folder);
         }
     }
     return runs.Finish() ? 0 : 1;
