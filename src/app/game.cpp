@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/attrition_wiring.hpp"
 #include "app/battle_scene.hpp"
 #include "app/campaign_scene.hpp"
 #include "app/menu_scene.hpp"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterBattlePrefabs();
     RegisterCampaignPrefabs();
     RegisterMenuPrefabs();
+    WireAttrition();
     Scenes::Register(SceneManagerScript::MainMenuSceneName, BuildMenuScene);
     Scenes::Register(SceneManagerScript::CampainSceneName, BuildCampaignScene);
     Scenes::Register(SceneManagerScript::GameSceneName, BuildBattleScene);
