@@ -19,7 +19,9 @@ void WireAttrition() {
     AttritionHooks::AddCrewButton = AddAttritionCrewButton;
     AttritionHooks::AddSupportCostLabel = AddSupportCostLabel;
     AttritionHooks::PlusProducedMinesCount = Controller::MinesData::PlusProducedMinesCount;
-    AttritionHooks::ProducedMinesBySide = [](Side side) { return Controller::MinesData::ProducedMinesBySide[side]; };
+    AttritionHooks::ProducedMinesBySide = [](Side side) {
+        return Controller::MinesData::ProducedMinesBySide[side];
+    };
     AttritionHooks::CurrentBotLevel = [] { return AtrictionModeBotScript::CurrentBotLevel; };
 }
 

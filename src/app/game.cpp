@@ -5,8 +5,10 @@
 #include "app/campaign_scene.hpp"
 #include "app/menu_scene.hpp"
 #include "campaign/hud/hud_prefabs.hpp"
+#include "campaign/map/regions_controller.hpp"
 #include "campaign/turn/end_game_controller.hpp"
 #include "engine/scene/scenes.hpp"
+#include "foundation/adverts/activity_checker.hpp"
 #include "foundation/input/input_controller.hpp"
 #include "foundation/scene_manager.hpp"
 #include "foundation/widgets/widget_prefabs.hpp"
@@ -30,6 +32,7 @@ void RegisterGame() {
     RegisterCampaignPrefabs();
     RegisterMenuPrefabs();
     WireAttrition();
+    UserInputActivityCheckerScript::IsTutorialCampaign = RegionsControllerScript::IsTutorial;
     Scenes::Register(SceneManagerScript::MainMenuSceneName, BuildMenuScene);
     Scenes::Register(SceneManagerScript::CampainSceneName, BuildCampaignScene);
     Scenes::Register(SceneManagerScript::GameSceneName, BuildBattleScene);

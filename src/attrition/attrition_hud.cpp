@@ -123,7 +123,8 @@ void AddAttritionCrewButton(Node& slot, CrewKind kind) {
 
 void AddSupportCostLabel(Node& buttonParts, SupportKind kind) {
     const Vec3 place = buttonParts.Find("Plate").Position();
-    Prefabs::Make(AttritionPrefabs::SupportPrice, &buttonParts, place).Attach<AtrictionSupportButtonTextScript>(kind);
+    Prefabs::Make(AttritionPrefabs::SupportPrice, &buttonParts, place)
+        .Attach<AtrictionSupportButtonTextScript>(kind);
 }
 
 void ShowUnlockedOnHud(Subject subject) {

@@ -43,14 +43,18 @@ void BuildCrewButton(Node& button, CrewKind kind) {
 void BuildAddMineButton(Node& button) {
     button.SetLayer(Layers::InputColliders);
     ui::Button<AtrictionModeAddMineButtonScript>(button, {}, {.Size = {3, 1.6f}, .Face = ui::Face::Paper})
-        .Caption().SetBox({1.1f, 1.2f}).Self().SetLocalPosition(Vec2{0.72f, 0});
+        .Caption()
+        .SetBox({1.1f, 1.2f})
+        .Self()
+        .SetLocalPosition(Vec2{0.72f, 0});
     ui::Icon(button.Add("Icon"), {-0.6f, 0}, "icons/mine", 1.25f);
 }
 
 }  // namespace
 
 std::string AttritionPrefabs::CrewButton(CrewKind kind) {
-    return "Prefabs/GamePrefabs/ATRICTION_MODE/ControlPanel/Crews/Atriction" + std::string(NameOf(kind)) + "CrewButton";
+    return "Prefabs/GamePrefabs/ATRICTION_MODE/ControlPanel/Crews/Atriction" + std::string(NameOf(kind)) +
+           "CrewButton";
 }
 
 void AttritionPrefabs::Register() {

@@ -30,9 +30,9 @@ void AtrictionModeWindowIntroScript::Build(Node& root) {
     ui::Rule(root.Add("Rule"), {0, 4.7f}, 14);
     ui::Caption(root.Add("Text"), {0, 0}, {21.4f, 8.6f}, ui::Body.Sized(0.74f).Left(),
                 BattlefieldSceneTexts::AtrictionModeTexts::IntroMessage);
-    ui::Button<ActionButtonScript>(root.Add("Begin"), {0, -5.5f},
-                                   {.Face = ui::Face::Go, .Caption = TutorialTexts::Campain::IntroWindow::Begin},
-                                   BeginButtonPressed);
+    ui::Button<ActionButtonScript>(
+        root.Add("Begin"), {0, -5.5f},
+        {.Face = ui::Face::Go, .Caption = TutorialTexts::Campain::IntroWindow::Begin}, BeginButtonPressed);
     root.Attach<AtrictionModeWindowIntroScript>();
 }
 

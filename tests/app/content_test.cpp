@@ -24,7 +24,8 @@ std::set<std::string> LiteralsIn(const std::string& folder) {
             if (start == line.npos || line[start] == '#' || line.compare(start, 2, "//") == 0)
                 continue;
             std::istringstream pieces(line);
-            for (std::string code, literal; std::getline(pieces, code, '"') && std::getline(pieces, literal, '"');)
+            for (std::string code, literal;
+                 std::getline(pieces, code, '"') && std::getline(pieces, literal, '"');)
                 literals.insert(literal);
         }
     }
@@ -47,12 +48,14 @@ TEST(Content, EverySpriteAndSoundThatTheCodeNamesExists) {
     for (const std::string& literal : LiteralsIn(SOURCE_FOLDER)) {
         const std::string folder = literal.substr(0, literal.find('/'));
         const bool isSound = folder == "Sounds";
-        if (folder == literal || folder.empty() || folder[0] == '.' || !(isSound || Assets::Exists("sprites/" + folder)))
+        if (folder == literal || folder.empty() || folder[0] == '.' ||
+            !(isSound || Assets::Exists("sprites/" + folder)))
             continue;
         const std::string stem = literal.substr(0, literal.find('{'));
         const std::string beginning = isSound ? "sounds" + stem.substr(folder.size()) : "sprites/" + stem;
-        EXPECT_TRUE(std::ranges::any_of(files, [&](const std::string& file) { return file.starts_with(beginning); }))
-            << literal;
+        EXPECT_TRUE(std::ranges::any_of(files, [&](const std::string& file) {
+            return file.starts_with(beginning);
+        })) << literal;
         ++named;
     }
     EXPECT_GT(named, 100);
@@ -61,7 +64,8 @@ TEST(Content, EverySpriteAndSoundThatTheCodeNamesExists) {
 TEST(Content, EverySpriteDrawsSomethingWithNothingThatTheRasteriserDrops) {
     for (const std::string& file : Assets::List("sprites")) {
         const Sprite sprite = Sprite::FromSvg(file, Assets::Read(file));
-        for (const char* dropped : {"<use", "<text", "<image", "<pattern", "<clipPath", "<mask", "<filter", "rgba("})
+        for (const char* dropped :
+             {"<use", "<text", "<image", "<pattern", "<clipPath", "<mask", "<filter", "rgba("})
             EXPECT_EQ(sprite.Svg().find(dropped), std::string::npos) << file << " has " << dropped;
         const Vec2 size = sprite.Size() * (64 / std::max(sprite.Size().x, sprite.Size().y));
         const Image image = Rasteriser::Svg(sprite.Svg(), CeilToInt(size.x), CeilToInt(size.y));

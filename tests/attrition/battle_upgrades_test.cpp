@@ -23,7 +23,9 @@ protected:
         game.Tap(button);
     }
 
-    int BuyAll() { return BuyHexagons(game, 1000, [] { SetPlayersMoney(300); }); }
+    int BuyAll() {
+        return BuyHexagons(game, 1000, [] { SetPlayersMoney(300); });
+    }
     static int Money() { return AtrictionModeControllerScript::PlayerRecord().Money; }
 
     Driver game;
@@ -59,16 +61,16 @@ TEST_F(BattleUpgrades, TheHexagonsFormATreeWithNoShortCuts) {
 
 TEST_F(BattleUpgrades, EverythingCanBeBoughtAndUsed) {
     EXPECT_EQ(BuyAll(), 190);
-        for (BuyableScript* item : game.Find("Content").GetAll<BuyableScript>()) {
-            const Node* label = item->Self().TryFind("Text");
-            if (!label)
-                continue;
-            EXPECT_TRUE(Physics::Overlapping(*item->Col, MaskOf(Layers::UMHexagonsColliders)).empty());
-            const std::string before = label->Get<Label>().GetText();
-            SetPlayersMoney(item->Cost);
-            Choose(item->UpgradeName, "Apply");
-            EXPECT_NE(label->Get<Label>().GetText(), before);
-            EXPECT_EQ(Money(), 0) << item->UpgradeName;
+    for (BuyableScript* item : game.Find("Content").GetAll<BuyableScript>()) {
+        const Node* label = item->Self().TryFind("Text");
+        if (!label)
+            continue;
+        EXPECT_TRUE(Physics::Overlapping(*item->Col, MaskOf(Layers::UMHexagonsColliders)).empty());
+        const std::string before = label->Get<Label>().GetText();
+        SetPlayersMoney(item->Cost);
+        Choose(item->UpgradeName, "Apply");
+        EXPECT_NE(label->Get<Label>().GetText(), before);
+        EXPECT_EQ(Money(), 0) << item->UpgradeName;
     }
     CloseBattleUpgrades(game);
     EXPECT_EQ(game.TextOf("MortarButton"), "70");

@@ -27,7 +27,7 @@ const Tour kAttrition("attrition", Tour::AllLanguages, [](Driver& game, Album& a
     album.Shoot("attrition_menu_fresh");
 
     BuyHexagons(game, 70, refill);
-    ShowMenuAt(game.Find("Machinegun/(6)"), 22);
+    ShowMenuAt(game.Find("Machinegun/(6)"), 17);
     album.Shoot("attrition_menu_along");
     BuyHexagons(game, 120, refill);
     ShowMenuAt(game.Find("TankAccuracy"), 12.5f);

@@ -1,4 +1,5 @@
-// Plays the whole game at random, run after run on one data folder, and fails on the first thing that goes wrong.
+// Plays the whole game at random, run after run on one data folder, and fails on the first thing that goes
+// wrong.
 
 #include <fmt/core.h>
 
@@ -20,7 +21,8 @@ constexpr float kLongestRun = 15 * 60;
 void CheckThatCampaignsLoad(Driver&) {
     for (const Front front : kFronts) {
         CampainDataScript::InitCurrentCampainName(front);
-        const std::string folder = CampainDataScript::CampainFolderWay() + (front == Front::West ? "/West" : "/East");
+        const std::string folder =
+            CampainDataScript::CampainFolderWay() + (front == Front::West ? "/West" : "/East");
         const bool loadable = SaveLoadScript::IsCampaignLoadable();
         if (!loadable && Files::Exists(folder + "/botData"))
             throw std::runtime_error("the campaign in " + folder + " no longer loads");

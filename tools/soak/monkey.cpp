@@ -32,7 +32,8 @@ bool Answers(const UIButtonsScript& button, const InputControllerScript::Whiteli
     return false;
 }
 
-// Ways out are taken seldom, or no game would ever get far. Hundreds of regions share the appeal of a few buttons.
+// Ways out are taken seldom, or no game would ever get far. Hundreds of regions share the appeal of a few
+// buttons.
 float Appeal(const UIButtonsScript& button) {
     const std::string& name = button.Self().Name();
     for (const char* wayOut : {"Quit", "Back", "Pause", "Rules", "Language", "NewButton"}) {
@@ -77,7 +78,8 @@ std::vector<Monkey::Target> Monkey::LiveTargets() const {
             continue;
         std::string name = button->Self().Parent().Name() + "/" + button->Self().Name();
         const float boredom = std::sqrt(1.f + std::min(SoakLog::Shared().Presses(name), 24));
-        targets.push_back({game_.PixelAt(button->Col->Bounds().Centre()), std::move(name), Appeal(*button) / boredom});
+        targets.push_back(
+            {game_.PixelAt(button->Col->Bounds().Centre()), std::move(name), Appeal(*button) / boredom});
     }
     return targets;
 }
@@ -147,7 +149,8 @@ std::string CurrentScreen() {
     }
     if (nearest)
         return screen + ": " + (nearest->Name() == "Backdrop" ? nearest->Parent() : *nearest).Name();
-    return std::ranges::any_of(Scenes::Root().GetAll<UM_HexagonScript>(), &Script::Live) ? screen + ": upgrades" : screen;
+    return std::ranges::any_of(Scenes::Root().GetAll<UM_HexagonScript>(), &Script::Live) ? screen + ": upgrades"
+                                                                                         : screen;
 }
 
 }  // namespace parapet

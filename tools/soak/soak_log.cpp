@@ -11,7 +11,8 @@ namespace parapet {
 
 SoakLog& SoakLog::Shared() {
     static SoakLog* const log = [] {
-        void* memory = mmap(nullptr, sizeof(SoakLog), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            mmap(nullptr, sizeof(SoakLog), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::runtime_error("cannot share memory between the runs");
         return new (memory) SoakLog;

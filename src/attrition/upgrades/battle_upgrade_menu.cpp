@@ -21,8 +21,10 @@ namespace {
 using Menu = GS_AM_UpgradeMenuControllerScript;
 using Texts = BattlefieldSceneTexts::AtrictionModeTexts;
 
-constexpr const char* kMenuTemplate = "Prefabs/GamePrefabs/ATRICTION_MODE/UpgradeMenu/GS_AM_UpgradeMenuController";
-constexpr const char* kOpenButtonTemplate = "Prefabs/GamePrefabs/ATRICTION_MODE/UpgradeMenu/OpenUpgradeMenuButton";
+constexpr const char* kMenuTemplate =
+    "Prefabs/GamePrefabs/ATRICTION_MODE/UpgradeMenu/GS_AM_UpgradeMenuController";
+constexpr const char* kOpenButtonTemplate =
+    "Prefabs/GamePrefabs/ATRICTION_MODE/UpgradeMenu/OpenUpgradeMenuButton";
 constexpr const char* kWindowTemplate = "Prefabs/GamePrefabs/ATRICTION_MODE/UpgradeMenu/WindowUnlockSomething";
 
 // So far above the field that no press here can reach the pause menu.
@@ -41,7 +43,9 @@ public:
     int Money() const override { return AtrictionModeControllerScript::PlayerRecord().Money; }
     void Pay(int cost) override { AtrictionModeControllerScript::PlayerRecord().PlusMoney(-cost, true); }
 
-    PanZoomCameraScript& View() const override { return Menu::THIS->Self().Find("Camera").Get<PanZoomCameraScript>(); }
+    PanZoomCameraScript& View() const override {
+        return Menu::THIS->Self().Find("Camera").Get<PanZoomCameraScript>();
+    }
     Node& Ui() const override { return Menu::THIS->Self().Find("UI"); }
     Node& MakeConfirmationWindow() const override { return Prefabs::Make(kWindowTemplate, &Ui()); }
 };

@@ -4,8 +4,8 @@
 
 namespace parapet {
 
-// The endless battle's upgrade menu. It lies far from the field and has a camera of its own, which is the main one
-// while the menu is shown. It keeps its view from one opening to the next.
+// The endless battle's upgrade menu. It lies far from the field and has a camera of its own, which is the main
+// one while the menu is shown. It keeps its view from one opening to the next.
 class GS_AM_UpgradeMenuControllerScript final : public Script {
 public:
     static inline Ref<GS_AM_UpgradeMenuControllerScript> THIS;

@@ -56,7 +56,8 @@ private:
 // Sells one step of a statistic, as often as the money and the statistic's limit allow.
 class GS_AM_UM_UpgradeButtonScript final : public BuyableScript {
 public:
-    GS_AM_UM_UpgradeButtonScript(UpgradeShop& shop, const StatOffer& offer) : BuyableScript(shop), offer_(offer) {}
+    GS_AM_UM_UpgradeButtonScript(UpgradeShop& shop, const StatOffer& offer)
+        : BuyableScript(shop), offer_(offer) {}
 
 private:
     void OnCreate() override { Init(Self().Name(), Texts::UpgradeQuestion(), offer_.Cost); }
@@ -95,7 +96,8 @@ private:
     StatOffer offer_;
 };
 
-// They carry on the line's row beyond its end. Only the tank has enough to need a second row, and the room for it.
+// They carry on the line's row beyond its end. Only the tank has enough to need a second row, and the room for
+// it.
 void AddUpgradeButtons(Node& group, const UpgradeLine& line, UpgradeShop& shop) {
     constexpr Vec2 kSize{7.4f, 3.4f};
     constexpr float kScale = 1.45f;
@@ -110,9 +112,13 @@ void AddUpgradeButtons(Node& group, const UpgradeLine& line, UpgradeShop& shop) 
         const Vec2 place{line.Heading * (1.7f + kSize.x / 2 + (index % perRow) * (kSize.x + kGap)),
                          -row * (kSize.y + kGap)};
         Node& button = group.Add(std::string(line.Name) + std::string(offer.NameSuffix));
-        ui::Button<GS_AM_UM_UpgradeButtonScript>(button, place, {.Size = kSize, .Face = ui::Face::Paper, .TextSize = 0.58f},
-                                                 shop, offer)
-            .Self().Find("Text").SetLocalPosition(Vec2{0.85f, 0}).Get<Label>().SetBox(kSize - Vec2{2.3f, 0.4f});
+        ui::Button<GS_AM_UM_UpgradeButtonScript>(
+            button, place, {.Size = kSize, .Face = ui::Face::Paper, .TextSize = 0.58f}, shop, offer)
+            .Self()
+            .Find("Text")
+            .SetLocalPosition(Vec2{0.85f, 0})
+            .Get<Label>()
+            .SetBox(kSize - Vec2{2.3f, 0.4f});
         ui::Icon(button.Add("Icon"), {1.1f - kSize.x / 2, 0}, StatIcon(offer.What), 1.5f);
     }
 }

@@ -87,9 +87,10 @@ bool StatOffer::IsCharactsNotReachLimitValue() const {
 
 std::string StatOffer::InfoText() const {
     const std::string unit = What == SupportReload ? Words::Support::ReloadTime::Seconds() : "";
-    const std::string value = What == Stat::Cost ? ToText(PlayersPrice(About).Cost) : ToText(PlayersStat(*this).Value());
-    return (*Prefix)() + ToText(Step) + unit + "? \n" + Menu::Price() + ToText(Cost) + "\n" + Words::CurrentValue() +
-           value;
+    const std::string value =
+        What == Stat::Cost ? ToText(PlayersPrice(About).Cost) : ToText(PlayersStat(*this).Value());
+    return (*Prefix)() + ToText(Step) + unit + "? \n" + Menu::Price() + ToText(Cost) + "\n" +
+           Words::CurrentValue() + value;
 }
 
 std::vector<StatOffer> StatOffersFor(Subject subject) {
@@ -97,7 +98,8 @@ std::vector<StatOffer> StatOffersFor(Subject subject) {
         return CrewOffers(subject);
     if (IsSupport(subject))
         return SupportOffers(subject);
-    return {{subject, "Cost", Cost, 1, kCheaper}, {subject, "damage", MineDamage, 3, &Words::Mines::IncreaseDamageBy}};
+    return {{subject, "Cost", Cost, 1, kCheaper},
+            {subject, "damage", MineDamage, 3, &Words::Mines::IncreaseDamageBy}};
 }
 
 }  // namespace parapet

@@ -21,7 +21,7 @@ void Search(const Rect& area, LayerMask layers, std::vector<Collider*>& found) {
 // Filled by hand, since b2PolygonShape::Set refuses the thin outlines of things that grow from nothing.
 b2PolygonShape ToPolygon(const Shape& shape) {
     b2PolygonShape polygon;
-    polygon.m_radius = 0;
+    polygon.m_radius = 0.001f;  // Without a skin, rounding hides overlaps far from the origin.
     polygon.m_count = shape.Count;
     const Vec2 first = shape.Corners[1] - shape.Corners[0];
     const Vec2 second = shape.Corners[2] - shape.Corners[1];
