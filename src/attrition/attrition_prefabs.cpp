@@ -28,7 +28,7 @@ void BuildMoneyText(Node& root) {
 }
 
 void BuildBotLevelText(Node& root) {
-    BuildReadout(root, {0.9f, 0}, 2.9f, "hud/enemy_level", ui::NumberLight);
+    BuildReadout(root, {0.9f, 0}, 2.9f, "hud/enemy_level", ui::Number.In(Color::Hex(0xf07a66)));
     root.Attach<AtrictionModeBotLevelTextScript>();
 }
 

@@ -58,6 +58,7 @@ TEST_F(MinesTest, GoOffUnderATankOnlyInItsLaneWithTheDefendersDamage) {
 
 TEST_F(MinesTest, InAttritionAreBoughtAndHaveThePlayersDamage) {
     StartBattle(game, {.Mode = BattleData::BattleModes::Atriction});
+    game.Tap("Begin");
     AtrictionModeData::_DataForSave[Side::Left].Money = 19;
     Mines::FOR_ATRICTION_MODE_AddMine(Side::Left);
     Mines::FOR_ATRICTION_MODE_AddMine(Side::Left);

@@ -119,6 +119,7 @@ TEST_F(SupportsTest, AnAreaHeldNearTheEdgeScrollsTheView) {
 
 TEST_F(SupportsTest, InAttritionASupportIsUnlockedAndPaidFor) {
     StartBattle(game, {.Mode = BattleData::BattleModes::Atriction, .PlayerSupports = {999, 999, 999, 999}});
+    game.Tap("Begin");
     int& money = AtrictionModeData::_DataForSave[Side::Left].Money;
     game.Tap("MortarButton");
     EXPECT_FALSE(game.TryFind("MortarArea"));

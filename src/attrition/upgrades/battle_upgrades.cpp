@@ -101,6 +101,7 @@ private:
 void AddUpgradeButtons(Node& group, const UpgradeLine& line, UpgradeShop& shop) {
     constexpr Vec2 kSize{7.4f, 3.4f};
     constexpr float kScale = 1.45f;
+    constexpr float kIconX = 1.1f - kSize.x / 2;
     constexpr float kGap = 0.25f;
     group.SetActive(false).SetLayer(Layers::FreezeTimeInputColliders).SetLocalScale(kScale);
 
@@ -119,7 +120,9 @@ void AddUpgradeButtons(Node& group, const UpgradeLine& line, UpgradeShop& shop) 
             .SetLocalPosition(Vec2{0.85f, 0})
             .Get<Label>()
             .SetBox(kSize - Vec2{2.3f, 0.4f});
-        ui::Icon(button.Add("Icon"), {1.1f - kSize.x / 2, 0}, StatIcon(offer.What), 1.5f);
+        ui::Icon(button.Add("Icon"), {kIconX, -0.7f}, StatIcon(offer.What), 1.35f);
+        ui::Icon(button.Add("Kind"), {kIconX, 0.75f}, SubjectIcon(offer.About, BattleData::PlayerCountry),
+                 1.35f);
     }
 }
 

@@ -64,7 +64,8 @@ float Start(float length, float room, float share) {
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 box) {
-    const std::u32string letters = DecodeUtf8(text);
+    std::u32string letters = DecodeUtf8(text);
+    std::erase(letters, U'\r');
     const bool boxed = box.x > 0 && box.y > 0;
 
     TextLayout layout{.Size = style.Size};
