@@ -3,13 +3,12 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
-#include "support/driver.hpp"
+#include "support/program_run.hpp"
 
 namespace parapet {
 namespace {
 
-TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
-    Driver game;
+void DrawTwoOverlappingSprites(Driver& game) {
     game.Start([](Node& root) {
         root.Add("Camera", {}, -11).Attach<Camera>(9);
         root.Add("near", {}, 4.79999f).Attach<SpriteRenderer>("ui/solid", kRed).SetSize({2, 2});
@@ -25,6 +24,11 @@ TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
     EXPECT_EQ(colorAt(640), 0xff0000);
     EXPECT_EQ(colorAt(740), 0x00ff00);
     EXPECT_EQ(colorAt(840), 0);
+}
+
+// In a process of its own, since the graphics driver leaks what the sanitizer would hold against us.
+TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
+    RunProgram({}, DrawTwoOverlappingSprites);
 }
 
 TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItOverflows) {

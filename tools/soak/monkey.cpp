@@ -40,6 +40,10 @@ float Appeal(const UIButtonsScript& button) {
         if (name.find(wayOut) != name.npos)
             return name.starts_with("Quit") && InScene(SceneManagerScript::MainMenuSceneName) ? 0.02f : 0.15f;
     }
+    for (const char* wayOn : {"Enter", "Continue", "Close", "EndRound", "Launch"}) {
+        if (name.find(wayOn) != name.npos)
+            return 6;
+    }
     if (const auto* hexagon = dynamic_cast<const UM_HexagonScript*>(&button))
         return hexagon->IsOnSale() ? 3 : 0.01f;
     return button.Col->Self().Layer() == Layers::RegionColliders ? 0.04f : 1;
