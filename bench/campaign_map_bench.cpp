@@ -11,6 +11,7 @@ namespace {
 void MapLoad(benchmark::State& state, Front front) {
     Driver game;
     StartCampaign(game, front, Side::Right);
+    game.DrawnFrame();  // Opens the display, which is no part of a load.
     for (auto _ : state) {
         SceneManagerScript::LoadScene(SceneManagerScript::CampainSceneName);
         game.Frames();
