@@ -18,7 +18,6 @@ namespace {
 
 using Modes = BattleData::BattleModes;
 
-constexpr std::string_view kTutorialPrefab = "Prefabs/TutorialPrefabs/Game/TutorialGameController";
 constexpr float kTutorialDepth = 0.02f;
 
 // From the ground's bottom and top to the band in which men walk, and from its ends to the goals.
@@ -56,7 +55,7 @@ void ALL::OnCreate() {
 
 void ALL::OnStart() {
     GameScene_PauseMenuScript::InitGameplayValues();
-    if (BattleData::IsTutorial() && Prefabs::Exists(kTutorialPrefab))
+    if (BattleData::IsTutorial())
         ShowInView(kTutorialPrefab, UI().Position().z + kTutorialDepth);
     if (BattleData::BattleMode == Modes::Atriction)
         AttritionHooks::InstantiateMe();

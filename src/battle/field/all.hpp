@@ -13,6 +13,7 @@ public:
     static constexpr int LeftCrewsLayerIndex = BattleLayers::LeftSide;
     static constexpr int RightCrewsLayerIndex = BattleLayers::RightSide;
     static constexpr float windSpeed = 0.2f;
+    static constexpr std::string_view kTutorialPrefab = "Prefabs/TutorialPrefabs/Game/TutorialGameController";
 
     static inline Ref<ALL> This;
     static inline Ref<Node> TR;

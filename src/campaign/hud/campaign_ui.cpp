@@ -23,7 +23,7 @@ void CampainUIScript::OnCreate() {
 }
 
 void CampainUIScript::OnStart() {
-    if (RegionsControllerScript::IsTutorial() && Prefabs::Exists(kTutorialTemplate))
+    if (RegionsControllerScript::IsTutorial())
         Prefabs::Make(kTutorialTemplate, &Self());
 }
 
