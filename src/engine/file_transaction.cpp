@@ -13,6 +13,10 @@ const std::string kCommitted = "/.committed";
 // An empty file with this ending stands for the removal of the file that it is named after.
 constexpr std::string_view kRemoval = ".remove";
 
+std::string Joined(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
+
 }  // namespace
 
 FileTransaction::FileTransaction(std::string folder) : folder_(std::move(folder)) {
@@ -33,7 +37,7 @@ void FileTransaction::Commit() const {
     Files::Remove(draft);
     Files::CreateFolder(draft);
     for (const auto& [name, bytes] : files_)
-        Files::Write(draft + "/" + name, bytes);
+        Files::Write(Joined(draft, name), bytes);
     Files::FlushFolder(draft);
     Files::Rename(draft, folder_ + kCommitted);
 
@@ -55,7 +59,7 @@ void FileTransaction::Recover(const std::string& folder) {
         if (name.ends_with(kRemoval))
             Files::Remove(folder + "/" + name.substr(0, name.size() - kRemoval.size()));
         else
-            Files::Rename(committed + "/" + name, folder + "/" + name);
+            Files::Rename(Joined(committed, name), Joined(folder, name));
     }
     Files::FlushFolder(folder);
     Files::Remove(committed);

@@ -81,7 +81,7 @@ void BuildSpeedEditor(Node& editor) {
     Node& rows = editor.Add("Rows", {0, -0.75f});
     for (int row = 0; row < kSpeedLevelRows; ++row) {
         Node& field = rows.Add("Level" + ToText(row));
-        const float x = kPitch * static_cast<float>(row - kSpeedLevelRows / 2);
+        const float x = kPitch * (row - (kSpeedLevelRows - 1) / 2.f);
         ui::FieldBody(field, {x, 0}, kFieldSize);
         field.Attach<GS_PM_TimeSpeedButtonScript>();
         field.Attach<GameSpeedLevelInputFieldScript>();

@@ -18,6 +18,7 @@ std::vector<float> PlanTrenches(float left, float right) {
     if (BattleData::IsTutorial())
         return {Lerp(left, right, 0.2f), Lerp(left, right, 0.8f)};
     std::vector<float> positions;
+    positions.reserve(BattleData::TrenchesCoordinatesProportionalFrom0To1.size());
     for (const float fraction : BattleData::TrenchesCoordinatesProportionalFrom0To1)
         positions.push_back(Clamp(Lerp(left, right, fraction), left + BattleData::TrenchWidth,
                                   right - BattleData::TrenchWidth));

@@ -59,7 +59,8 @@ void BuildRegions(Node& root, Front front) {
 // Crew counters stand in two rows of three, in either mode.
 Vec2 CellOf(CrewKind kind) {
     constexpr Vec2 kPitch{1.09f, 0.78f};
-    return Vec2(IndexOf(kind) % 3 - 1, 0.5f - IndexOf(kind) / 3) * kPitch;
+    const int row = IndexOf(kind) / 3;
+    return Vec2(IndexOf(kind) % 3 - 1, 0.5f - row) * kPitch;
 }
 
 void AddGlyphAndValue(Node& cell, CrewKind kind) {

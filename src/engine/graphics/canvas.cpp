@@ -12,7 +12,7 @@ namespace {
 constexpr float kPlainHeight = 720;
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255.999f) : 0;
 }
 
 Pixel ToPixel(Color color) {

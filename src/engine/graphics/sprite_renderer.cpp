@@ -56,9 +56,9 @@ SpriteRenderer& SpriteRenderer::SetFillFrom(FillFrom edge) {
 }
 
 Rect SpriteRenderer::LocalBounds() const {
-    const Rect natural = sprite_.Bounds();
     if (!size_ || !sprite_)
-        return natural;
+        return sprite_.Bounds();
+    const Rect natural = sprite_.Bounds();
     const Vec2 stretch = *size_ / natural.Size();
     return {natural.Min * stretch, natural.Max * stretch};
 }

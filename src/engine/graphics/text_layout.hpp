@@ -19,20 +19,19 @@ struct TextStyle {
     VerticalAlign Vertical = VerticalAlign::Middle;
     Color Outline{0, 0, 0, 0};
 
-    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-    constexpr TextStyle In(Color ink) const { return With(&TextStyle::Ink, ink); }
-    constexpr TextStyle Left() const { return With(&TextStyle::Horizontal, Align::Left); }
-    constexpr TextStyle Right() const { return With(&TextStyle::Horizontal, Align::Right); }
-    constexpr TextStyle Top() const { return With(&TextStyle::Vertical, VerticalAlign::Top); }
-    constexpr TextStyle Outlined(Color outline) const { return With(&TextStyle::Outline, outline); }
-
-private:
     template <class T>
     constexpr TextStyle With(T TextStyle::*member, T value) const {
         TextStyle changed = *this;
         changed.*member = value;
         return changed;
     }
+
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle In(Color ink) const { return With(&TextStyle::Ink, ink); }
+    constexpr TextStyle Left() const { return With(&TextStyle::Horizontal, Align::Left); }
+    constexpr TextStyle Right() const { return With(&TextStyle::Horizontal, Align::Right); }
+    constexpr TextStyle Top() const { return With(&TextStyle::Vertical, VerticalAlign::Top); }
+    constexpr TextStyle Outlined(Color outline) const { return With(&TextStyle::Outline, outline); }
 };
 
 // A text broken into lines and placed about the origin.

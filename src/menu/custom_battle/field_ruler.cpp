@@ -31,7 +31,8 @@ void SliderMainMenuFieldSizeScript::OnCreate() {
     InitOnAwake(Self().Parent().Get<Collider>(), *Ruler::PointStartTR, *Ruler::PointEndTR,
                 &Self().Find("Text").Get<Label>(), false, *Ruler::Point0TR, *Ruler::PointEndTR);
     InitPoints(GetPoints());
-    StepSize = static_cast<float>(Ruler::MaxFieldLength / (std::ssize(PointsPositions) - 1));
+    const auto wholeStep = Ruler::MaxFieldLength / (std::ssize(PointsPositions) - 1);
+    StepSize = static_cast<float>(wholeStep);
     SetSliderPositionAndChangeText(Ruler::PointStartTR->Position());
 }
 

@@ -45,6 +45,7 @@ Sprite Piece(Country country, const std::string& name) {
 // One sprite in place of several keeps a crowd cheap to draw.
 Sprite Stacked(Country country, const std::vector<std::string>& names) {
     std::vector<Sprite::Layer> layers;
+    layers.reserve(names.size());
     for (const std::string& name : names)
         layers.push_back({Piece(country, name), {}});
     return Sprite::Stack(layers);
