@@ -28,12 +28,10 @@ void BuildSlots(Node& slots) {
     Node& sockets = slots.Parent().Find("Sockets");
     for (int index = 0; index < TrenchesControllerScript::TrenchCapacity; ++index) {
         const auto column = static_cast<float>(index - 1);
-        sockets.Add("Socket", {column * kControlPitch, 0})
-            .Attach<SpriteRenderer>("hud/trench_slot", kBlack.WithAlpha(0.4f));
-        Node& slot = AddControl(slots, "Slot" + ToText(index), column, "hud/trench_slot").SetActive(false);
-        slot.Add("Icon", {-0.12f, 0.02f}).SetLocalScale(0.58f).Attach<SpriteRenderer>();
-        slot.Add("Plate", {0.34f, -0.3f}).Attach<SpriteRenderer>("hud/count_plate").SetSize({0.55f, 0.62f});
-        ui::Caption(slot.Add("Text"), {0.34f, -0.3f}, {}, ui::NumberLight.Sized(0.58f));
+        sockets.Add("Socket", {column * kControlPitch, 0}).Attach<SpriteRenderer>("hud/trench_slot");
+        Node& slot = AddControl(slots, "Slot" + ToText(index), column, "hud/trench_button").SetActive(false);
+        slot.Add("Icon", {-0.08f, 0}).SetLocalScale(0.54f).Attach<SpriteRenderer>();
+        ui::Caption(slot.Add("Text"), {0.33f, -0.24f}, {}, ui::Number.Outlined(ui::Ink));
         slot.Attach<SendCrewTrenchButtonScript>();
     }
 }
@@ -49,7 +47,7 @@ void BuildPanel(Node& panel) {
     lock.Attach<LockTrenchButtonScript>();
 
     Node& close = AddControl(panel, "Close", 2, "hud/trench_button");
-    ui::Icon(close.Add("Icon"), {}, "ui/glyph/close", 0.75f, ui::Paper);
+    ui::Icon(close.Add("Icon"), {}, "ui/glyph/close", 0.75f, ui::Ink);
     close.Attach<TrenchButtonCloseScript>();
 }
 
@@ -58,8 +56,8 @@ void BuildTrench(Node& root) {
     const float depth = world::kTrenchControlsZ - TrenchesControllerScript::TrenchesGenerationPosZ;
     Node& controls =
         root.Add("Controls", {0, kControlsHeight}, depth).SetActive(false).SetLayer(Layers::InputColliders);
-    Node& button = AddControl(controls, "TrenchButton", 0, "hud/trench_slot");
-    ui::Icon(button.Add("Icon"), {}, "icons/trench", 1.05f);
+    Node& button = AddControl(controls, "TrenchButton", 0, "hud/trench_button");
+    ui::Icon(button.Add("Icon"), {}, "icons/trench", 1);
     button.Attach<TrenchButtonScript>();
     BuildPanel(controls.Add("Panel"));
 }
