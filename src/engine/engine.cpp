@@ -70,7 +70,11 @@ void Engine::Frame(float realSeconds, Canvas* canvas) {
     Drawing::ReportVisibility();
     RoutineScheduler::ResumeAtEndOfFrame();
 
+    // A new scene's steps begin in time with its frames, so that a seed plays the same whatever came before.
+    const int visit = Scenes::Visit();
     Scenes::LoadRequested();
+    if (Scenes::Visit() != visit)
+        Time::unstepped_ = 0;
 }
 
 void Engine::RunDueSteps(float gameSeconds) {
