@@ -49,11 +49,11 @@ void BattleFrame(benchmark::State& state) {
     Muster(Side::Left, 100, -9, -4);
     Muster(Side::Right, 100, 4, 9);
     for (Side side : {Side::Left, Side::Left, Side::Right, Side::Right}) {
-        BattleData::TankSides[side].CannonDamage = 0;
+        BattleData::TankSides[side].CannonDamage = BattleData::AssaultSides[side].GrenadeDamage = 0;
         SendIn(side, CrewKind::Tank).Child(0).SetX(-12.f * Direction(side));
     }
     RainControllerScript::EnableRain(true);
-    // Between the two armies, and with harmless gas and cannon, so that most men live to be drawn.
+    // Between the two armies, and with harmless gas, cannon and grenades, so that most men live to be drawn.
     BattleData::SupportSides[SupportKind::Gas][Side::Left].Damage = 0;
     for (SupportKind kind : {SupportKind::Mortar, SupportKind::Artillery, SupportKind::Gas}) {
         BattleData::SupportSides[kind][Side::Left].AccuracyX = 3;

@@ -82,6 +82,14 @@ TEST_F(PauseMenuTest, TheQuitWindowIsModalAndYesLosesTheBattle) {
     EXPECT_FALSE(game.TryFind("PauseMenu"));
 }
 
+TEST_F(PauseMenuTest, TheRulesOpenInFrontOfTheMenu) {
+    game.Tap("PauseButton");
+    game.Tap("PauseMenu/Rules");
+    EXPECT_LT(ALL::UI().Find("Rules").Position().z, game.Find("PauseMenu").Position().z);
+    game.Tap("PauseMenu/Continue");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(PauseMenuTest, TheExtraCrewsButtonAndAVideoEachGiveThreeCrews) {
     game.Tap("PauseButton");
     for (int tap = 0; tap < 10; ++tap)

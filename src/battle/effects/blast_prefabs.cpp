@@ -86,7 +86,7 @@ void RegisterPooled(const std::string& path, Prefabs::Builder build) {
 
 void RegisterSmoke() {
     RegisterPooled("Effects/TankEffects/TankExhaust", [](Node& root) {
-        root.Attach<TankExhaustScript>(AddPicture(root, "effects/haze", {0.5f, 0.5f}));
+        root.Attach<TankExhaustScript>(AddPicture(root, "effects/haze", {0.37f, 0.37f}));
     });
     RegisterPooled("Effects/SmokeGenerator", [](Node& root) { root.Attach<SmokeGeneratorScript>(); });
     RegisterPooled("Effects/SmokeEffect", BuildSmokeEffect);
@@ -102,7 +102,7 @@ void RegisterEarth() {
         root.Attach<DirtScript>(AddPicture(root, "effects/dirt", {0.9f, 0.9f}));
     });
     RegisterPooled("Support/Dustline", [](Node& root) {
-        root.Attach<DustLineScript>(AddPicture(root, "effects/dust_streak", {0.8f, 0.55f}));
+        root.Attach<DustLineScript>(AddPicture(root, "effects/dust_streak", {0.68f, 0.52f}));
     });
     for (int kind = 0; kind < kClodKinds; ++kind) {
         RegisterPooled("Effects/SingleDirts/SingleDirt" + ToText(kind), [kind](Node& root) {

@@ -11,6 +11,9 @@ namespace {
 // The view's height at which a camera of the usual size shows one SVG pixel per screen pixel.
 constexpr float kPlainHeight = 720;
 
+// Anything fainter cannot be made out, and fading smoke is at its largest just then.
+constexpr float kFaintest = 0.04f;
+
 std::uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255.999f) : 0;
 }
@@ -128,7 +131,7 @@ void Canvas::DrawInWorld(Sprite sprite, const Affine& place, Color color) {
 
 void Canvas::DrawOnScreen(Sprite sprite, const Affine& toScreen, Color color) {
     color = color * color_;
-    if (sprite && color.A > 0 && toScreen.Bounds(sprite.Bounds()).Overlaps({{0, 0}, Screen::Size()}))
+    if (sprite && color.A > kFaintest && toScreen.Bounds(sprite.Bounds()).Overlaps({{0, 0}, Screen::Size()}))
         batch_->Add(batch_->Rasters.Of(sprite, Zoom(toScreen)), toScreen, sprite.Bounds(), color);
 }
 
