@@ -7,6 +7,14 @@
 
 namespace parapet {
 
+inline void TapInTurn(Driver& game, std::initializer_list<std::string_view> paths) {
+    for (std::string_view path : paths) {
+        game.Tap(path);
+        // Time for a video to end, or for a scene to load.
+        game.Frames(2);
+    }
+}
+
 // The menu of a first start. The other two scenes are empty, so a test sees just what the menu hands to them.
 class Menu : public testing::Test {
 protected:
@@ -16,13 +24,7 @@ protected:
         game.Start();
     }
 
-    void Tap(std::initializer_list<std::string_view> paths) {
-        for (std::string_view path : paths) {
-            game.Tap(path);
-            // Time for a video to end, or for a scene to load.
-            game.Frames(2);
-        }
-    }
+    void Tap(std::initializer_list<std::string_view> paths) { TapInTurn(game, paths); }
 
     Driver game;
 };
