@@ -170,10 +170,10 @@ void BuildQuitWindow(Node& root) {
     ui::Modal(root, {14, 6});
     ui::Caption(root.Add("Question"), {0, 1.05f}, {12.4f, 2.4f}, ui::Heading.Sized(0.82f));
     ui::Button<ActionButtonScript>(
-        root.Add("Yes"), {-3, -1.45f},
+        root.Add("Yes"), {3, -1.45f},
         {.Size = {4.6f, 1.4f}, .Face = ui::Face::Danger, .Caption = Texts::QuitWindowTexts::Yes},
         Window::YesButtonClicked);
-    ui::Button<ActionButtonScript>(root.Add("No"), {3, -1.45f},
+    ui::Button<ActionButtonScript>(root.Add("No"), {-3, -1.45f},
                                    {.Size = {4.6f, 1.4f}, .Caption = Texts::QuitWindowTexts::No},
                                    Window::NoButtonClicked);
     root.Attach<Window>();

@@ -56,10 +56,10 @@ void BuildConfirmationWindow(Node& root, const Text& videoCaption) {
     ui::Caption(root.Add("Message"), {0, 1.75f}, {13, 2.8f}, ui::Body.Sized(0.8f));
 
     Node& buttons = root.Add("Buttons");
-    ui::Button<ActionButtonScript>(buttons.Add("Apply"), {-3, kOnlyRow},
+    ui::Button<ActionButtonScript>(buttons.Add("Apply"), {3, kOnlyRow},
                                    {.Face = ui::Face::Go, .Caption = CampainUITexts::Apply},
                                    [window] { window->Apply(); });
-    ui::Button<ActionButtonScript>(buttons.Add("Abort"), {3, kOnlyRow}, {.Caption = CampainUITexts::Abort},
+    ui::Button<ActionButtonScript>(buttons.Add("Abort"), {-3, kOnlyRow}, {.Caption = CampainUITexts::Abort},
                                    [window] { window->Abort(); });
     ui::Button<ActionButtonScript>(
         buttons.Add("WatchAdForFree").SetActive(false), {0, kVideoRow},

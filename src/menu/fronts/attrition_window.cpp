@@ -75,7 +75,7 @@ bool MM_LoadAttrictionMenuButtonScript::CanLoad() const {
 }
 
 void BuildWindowAskPlayerAboutStartNewAttriction(Node& root) {
-    BuildConfirmationWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewAttriction,
+    BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewAttriction,
                             MM_OpenNewAtrictionMenuButtonScript::OpenNewAttrictionMenuMenu);
 }
 

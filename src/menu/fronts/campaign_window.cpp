@@ -135,7 +135,7 @@ void BuildCampaignWindow(Node& window, Node& mainButtons) {
 
 void RegisterCampaignWindowPrefabs() {
     Prefabs::Register(kQuestionTemplate, [](Node& root) {
-        BuildConfirmationWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewCampain,
+        BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewCampain,
                                 MAINMENU_OpenNewCampainMenuButtonScript::OpenNewCampainMenu);
     });
 }

@@ -103,16 +103,16 @@ void NewGameMenu::Build(Node& page, Node& fronts) const {
         [start = Start, &flags] { start(flags.PlayerSide()); });
 }
 
-void BuildConfirmationWindow(Node& root, const Text& question, std::function<void()> yes) {
+void BuildYesNoWindow(Node& root, const Text& question, std::function<void()> yes) {
     ui::Modal(root, {17, 7.5f}, Layers::InputColliders);
     ui::Caption(root.Add("Question"), {0, 1.2f}, {14.5f, 3.4f}, ui::Body.Sized(0.85f), question);
-    ui::Button<ActionButtonScript>(root.Add("Yes"), {-3.4f, -1.9f},
+    ui::Button<ActionButtonScript>(root.Add("Yes"), {3.4f, -1.9f},
                                    {.Face = ui::Face::Danger, .Caption = CampainUITexts::Yes},
                                    [&root, yes = std::move(yes)] {
                                        yes();
                                        root.Destroy();
                                    });
-    ui::Button<ActionButtonScript>(root.Add("No"), {3.4f, -1.9f}, {.Caption = CampainUITexts::No},
+    ui::Button<ActionButtonScript>(root.Add("No"), {-3.4f, -1.9f}, {.Caption = CampainUITexts::No},
                                    [&root] { root.Destroy(); });
 }
 

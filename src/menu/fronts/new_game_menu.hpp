@@ -44,7 +44,7 @@ struct NewGameMenu {
 };
 
 // A modal question with Yes and No. Either answer closes it.
-void BuildConfirmationWindow(Node& root, const Text& question, std::function<void()> yes);
+void BuildYesNoWindow(Node& root, const Text& question, std::function<void()> yes);
 
 // Greys a Load button and keeps presses from it while there is nothing to load.
 class LoadButtonScript : public ButtonScript {
