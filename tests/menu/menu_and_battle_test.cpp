@@ -2,8 +2,8 @@
 
 #include "engine/scripts/time.hpp"
 #include "foundation/scene_manager.hpp"
-#include "state/battle_data.hpp"
 #include "menu/menu_fixture.hpp"
+#include "state/battle_data.hpp"
 
 namespace parapet {
 namespace {

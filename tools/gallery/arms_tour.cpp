@@ -6,6 +6,7 @@
 #include "battle/tanks/tank.hpp"
 #include "battle/units/units_controller.hpp"
 #include "gallery/gallery.hpp"
+#include "state/kind_art.hpp"
 #include "support/battle_player.hpp"
 
 namespace parapet {
@@ -68,7 +69,7 @@ const Tour kTanks("tanks", Tour::EnglishOnly, [](Driver& game, Album& album) {
 
 const Tour kSupports("supports", Tour::EnglishOnly, [](Driver& game, Album& album) {
     for (const SupportKind kind : kSupportKinds) {
-        const std::string name = "supports_" + std::string(kSupportArtNames[kind]);
+        const std::string name = "supports_" + ArtNameOf(kind);
         StartBattle(game,
                     {.Trenches = {0.1f}, .PlayerCrews = {4, 0, 0, 0, 0, 0}, .PlayerSupports = {2, 2, 2, 2}});
         game.Wait(16);

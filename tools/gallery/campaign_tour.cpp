@@ -57,6 +57,8 @@ const Tour kWindows("map_windows", Tour::AllLanguagesAndWide, [](Driver& game, A
 
     CampainDataScript::PlayerRecord().Upgrades._Marks.CurrentValue = 3;
     RegionsControllerScript::Regions[489].NumberOfMines = 12;
+    RegionsControllerScript::Regions[648].CrewData = {6, 0, 3, 0, 1, 1};
+    RegionsControllerScript::Regions[392].CrewData = {10};
     RegionsControllerScript::BeginTurn(0);
     ShowOrders(game, album);
     ShowProduction(game, album);

@@ -9,6 +9,7 @@
 #include "battle/world.hpp"
 #include "engine/graphics/particle_system.hpp"
 #include "foundation/ui/kit.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
@@ -49,7 +50,7 @@ void BuildGasCloud(Node& cloud, Side side) {
 void BuildShell(Node& shell, SupportKind kind, Side side) {
     shell.SetActive(false);
     shell.Add("Trail", {0, 0.5f}).Attach<SpriteRenderer>("supports/shell_trail");
-    shell.Add("Body").Attach<SpriteRenderer>("supports/" + std::string(kSupportArtNames[kind]) + "_shell");
+    shell.Add("Body").Attach<SpriteRenderer>("supports/" + ArtNameOf(kind) + "_shell");
     if (kind == SupportKind::Gas) {
         BuildGasCloud(shell.Add("Cloud"), side);
         shell.Attach<GasScript>();
@@ -100,7 +101,7 @@ void BuildArea(Node& area, SupportKind kind) {
 }  // namespace
 
 Sprite SupportIcon(SupportKind kind) {
-    return Sprite::Load("icons/support/" + std::string(kSupportArtNames[kind]));
+    return Sprite::Load(IconOf(kind));
 }
 
 void BuildSupports(Node& root) {

@@ -7,8 +7,6 @@ namespace parapet {
 
 class Node;
 
-// The name of a kind in the paths of its sprites.
-inline constexpr BySupport<std::string_view> kSupportArtNames{"mortar", "artillery", "antitank", "gas"};
 inline constexpr BySupport<std::string_view> kSupportNames{"Mortar", "Artillery", "AntiTank", "Gas"};
 
 Sprite SupportIcon(SupportKind kind);

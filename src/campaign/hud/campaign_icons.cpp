@@ -1,12 +1,11 @@
 #include "campaign/hud/campaign_icons.hpp"
 
 #include "state/campaign_data.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
 
-constexpr ByCrew<const char*> kCrews{"rifleman", "assault", "machinegun", "sniper", "officer", "tank"};
-constexpr ByCountry<const char*> kArmies{"britian", "german", "russian"};
 constexpr ByInventory<const char*> kInventoryIcons{"icons/support/mortar",
                                                    "icons/support/artillery",
                                                    "icons/support/antitank",
@@ -14,26 +13,19 @@ constexpr ByInventory<const char*> kInventoryIcons{"icons/support/mortar",
                                                    "icons/intellegence",
                                                    "icons/mine",
                                                    "icons/mark"};
-constexpr ByFront<BySide<const char*>> kFlags{
-    {{"flags/britian", "flags/german"}, {"flags/russian", "flags/austria"}}};
 
 }  // namespace
 
 std::string CrewGlyph(CrewKind kind) {
-    return std::string("campaign/glyph/") + kCrews[kind];
+    return "campaign/glyph/" + ArtNameOf(kind);
 }
 
 std::string CrewPortrait(Side side, CrewKind kind) {
-    const Country country = CountryOf(CampainDataScript::CurrentCampainName, side);
-    return std::string("icons/crew/") + kArmies[country] + "_" + kCrews[kind];
+    return IconOf(CountryOf(CampainDataScript::CurrentCampainName, side), kind);
 }
 
 std::string InventoryIcon(Inventory item) {
     return kInventoryIcons[item];
-}
-
-std::string SideFlag(Side side) {
-    return kFlags[CampainDataScript::CurrentCampainName][side];
 }
 
 }  // namespace parapet

@@ -14,6 +14,5 @@ std::string CrewGlyph(CrewKind kind);
 // A crew of the side's country on the open campaign's front.
 std::string CrewPortrait(Side side, CrewKind kind);
 std::string InventoryIcon(Inventory item);
-std::string SideFlag(Side side);
 
 }  // namespace parapet

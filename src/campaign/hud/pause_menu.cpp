@@ -2,10 +2,9 @@
 
 #include "campaign/ai/campaign_bot.hpp"
 #include "campaign/hud/campaign_camera.hpp"
-#include "campaign/hud/campaign_icons.hpp"
 #include "campaign/hud/campaign_ui.hpp"
 #include "campaign/hud/map_button.hpp"
-#include "campaign/map/region.hpp"
+#include "campaign/hud/side_flags.hpp"
 #include "campaign/map/regions_controller.hpp"
 #include "campaign/turn/campaign_progress.hpp"
 #include "campaign/turn/end_game_controller.hpp"
@@ -45,15 +44,15 @@ void BuildTerritoryCounter(Node& counter) {
     for (const Side side : kSides) {
         const float outwards = -Direction(side);
         Node& entry = counter.Add(kSideNames[side], {0, 0.4f});
-        ui::Icon(entry.Add("Flag"), {outwards * 3.9f, 0}, SideFlag(side), 1.8f);
+        CampaignFlag(entry.Add("Flag", {outwards * 3.9f, 0}), 1.7f, side);
         ui::Caption(entry.Add("Value"), {outwards * 1.6f, 0}, {2.4f, 1.2f}, ui::Number.Sized(1));
     }
 
     Node& bar = counter.Add("Bar", {0, -0.85f});
     bar.Attach<SpriteRenderer>("ui/solid", ui::Ink).SetSize(kBarSize + 0.08f);
-    bar.Add("Right").Attach<SpriteRenderer>("ui/solid", RegionScript::GermanRegionColor).SetSize(kBarSize);
+    bar.Add("Right").Attach<SpriteRenderer>("ui/solid", CampainDataScript::GermanRegionColor).SetSize(kBarSize);
     bar.Add("Left")
-        .Attach<SpriteRenderer>("ui/solid", RegionScript::BritianRegionColor)
+        .Attach<SpriteRenderer>("ui/solid", CampainDataScript::BritianRegionColor)
         .SetSize(kBarSize)
         .SetFillFrom(SpriteRenderer::FillFrom::Left);
 

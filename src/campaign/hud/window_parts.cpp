@@ -4,8 +4,8 @@
 #include "campaign/hud/campaign_ui.hpp"
 #include "campaign/hud/map_button.hpp"
 #include "foundation/texts/campain_ui_texts.hpp"
-#include "foundation/texts/main_menu_texts.hpp"
 #include "state/campaign_data.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
@@ -16,10 +16,6 @@ constexpr float kFooterHeight = 2.4f;
 constexpr float kWindowY = -1;
 constexpr Vec2 kButtonSize{4.6f, 1.4f};
 constexpr Vec2 kPicturePlace{-7.8f, 0};
-
-using Names = MainMenuTexts::RulesTexts::LabelsInfos;
-constexpr ByCrew<Text> kCrewNames{Names::Riflemen, Names::Assaults, Names::Machinegunners,
-                                  Names::Snipers,  Names::Officers, Names::Tanks};
 
 }  // namespace
 
@@ -45,7 +41,7 @@ Node& RowsWindow::AddRow(std::string name, const Text& caption) {
 }
 
 Node& RowsWindow::AddRow(CrewKind kind) {
-    Node& row = AddRow(std::string(NameOf(kind)), kCrewNames[kind]);
+    Node& row = AddRow(std::string(NameOf(kind)), CaptionOf(kind));
     AddCrewPicture(row, kPicturePlace, kind);
     return row;
 }

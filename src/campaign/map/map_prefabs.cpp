@@ -21,6 +21,7 @@ namespace {
 
 constexpr TextStyle kCount{.Face = Font::LabelBold, .Size = 0.62f, .Ink = ui::Paper};
 
+constexpr Vec2 kValuePlace{0.25f, 0};
 constexpr float kRegionRadius = kHexagonRowHeight * 2 / 3;
 
 void BuildRegion(Node& region, Sprite hexagon) {
@@ -65,14 +66,17 @@ Vec2 CellOf(CrewKind kind) {
 
 void AddGlyphAndValue(Node& cell, CrewKind kind) {
     cell.Add("Glyph", {-0.23f, 0}).SetLocalScale(0.6f).Attach<SpriteRenderer>(CrewGlyph(kind), ui::Paper);
-    cell.Add("Value", {0.26f, 0}).Attach<Label>(kCount);
+    cell.Add("Value", kValuePlace).Attach<Label>(kCount);
 }
 
 void BuildCrewsCounters(Node& root) {
     root.Attach<SpriteRenderer>("campaign/crews_plate");
     root.Attach<CrewsCountersScript>();
-    for (const CrewKind kind : kCrewKinds)
-        AddGlyphAndValue(root.Add(std::string(NameOf(kind)), CellOf(kind) + Vec2(0, 0.04f)), kind);
+    for (const CrewKind kind : kCrewKinds) {
+        Node& cell = root.Add(std::string(NameOf(kind)), CellOf(kind) + Vec2(0, 0.04f));
+        cell.Add("Chip", kValuePlace).Attach<SpriteRenderer>("campaign/count_chip");
+        AddGlyphAndValue(cell, kind);
+    }
 }
 
 void BuildCraftCounter(Node& root, CrewKind kind) {

@@ -152,7 +152,8 @@ void RegionScript::AnotherRegionSelected() {
 }
 
 Color RegionScript::StartColor() const {
-    return Data().Owner() == Side::Left ? BritianRegionColor : GermanRegionColor;
+    return Data().Owner() == Side::Left ? CampainDataScript::BritianRegionColor
+                                        : CampainDataScript::GermanRegionColor;
 }
 
 void RegionScript::Paint(Color color) {

@@ -9,9 +9,6 @@ namespace parapet {
 // orders.
 class RegionScript final : public UIButtonsScript {
 public:
-    static constexpr Color BritianRegionColor{0.49f, 0.72f, 0.47f};
-    static constexpr Color GermanRegionColor{0.55f, 0.55f, 0.55f};
-
     int Index() const { return Self().SiblingIndex(); }
     RegionData& Data() const;
     // Shows a change to the record.

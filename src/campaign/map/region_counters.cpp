@@ -12,6 +12,16 @@ namespace {
 // The kinds that a region lacks stay in the background.
 constexpr Color kAbsentKind{1, 1, 1, 0.3f};
 
+void ShowCount(Node& counter, int count, Color color) {
+    counter.SetTint(count > 0 ? kWhite : kAbsentKind);
+    Label& value = counter.Find("Value").Get<Label>();
+    value.SetText(ToText(count));
+    value.SetColor(color);
+    // The green of a full region is too dark for the black plate, and gets a pale ground.
+    const bool isDark = color.R < 1 && color.G < 1;
+    counter.Find("Chip").SetActive(count > 0 && isDark);
+}
+
 }  // namespace
 
 void CrewsCountersScript::ChangeValues(const CrewCounts& crews, float time) {
@@ -43,13 +53,10 @@ void CrewsCountersScript::Show(const CrewCounts& from, float progress) {
         const float count = Lerp<float>(from[kind], final_[kind], progress);
         shown_[kind] = isTank ? TruncateToInt(count) : RoundToInt(count);
 
-        Node& counter = Self().Child(IndexOf(kind));
-        counter.SetTint(shown_[kind] > 0 ? kWhite : kAbsentKind);
-        Label& value = counter.Find("Value").Get<Label>();
-        value.SetText(ToText(shown_[kind]));
-        value.SetColor(isTank
-                           ? ChangeColorFromGreenToRedScript::ChangeColor(0, RegionCapacity(kind), count)
-                           : ChangeColorFromGreenToRedScript::ChangeColor(1, RegionCapacity(kind), infantry));
+        using Scale = ChangeColorFromGreenToRedScript;
+        const Color color = isTank ? Scale::ChangeColor(0, RegionCapacity(kind), count)
+                                   : Scale::ChangeColor(1, RegionCapacity(kind), infantry);
+        ShowCount(Self().Child(IndexOf(kind)), shown_[kind], color);
     }
 }
 

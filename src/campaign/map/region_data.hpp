@@ -32,11 +32,6 @@ struct RegionData : SavingRegionData {
     bool Touches(int regionIndex) const;
 
     int GetAllHumanCrewsCount() const { return HumanCrewsIn(CrewData); }
-    int GetAll_Input_HumanCrewsCount() const { return HumanCrewsIn(InputCrewData); }
-    int GetAll_Invase_HumanCrewsCount() const { return HumanCrewsIn(InvaseCrewData); }
-    int HC_GetAllProducingHumanCrewsOnTheNextRoundCount() const {
-        return HumanCrewsIn(ProducingCrewsOnTheNextRound);
-    }
     int GetAllPotencialCrewsCount() const;
 
     // The crews of a kind that have no order yet.

@@ -4,6 +4,7 @@
 #include "campaign/hud/campaign_icons.hpp"
 #include "campaign/hud/campaign_ui.hpp"
 #include "campaign/hud/pause_menu.hpp"
+#include "campaign/hud/side_flags.hpp"
 #include "campaign/hud/window_parts.hpp"
 #include "campaign/map/regions_controller.hpp"
 #include "campaign/turn/end_game_controller.hpp"
@@ -33,7 +34,7 @@ Node& AddTable(Node& sheet, std::string name, int place, const Text& title) {
     ui::Panel(table, {kTablePitch - 0.3f, 11.1f}, ui::PanelStyle::Inset);
     ui::Caption(table.Add("Title"), {0, 4.8f}, {kTablePitch - 0.8f, 1}, ui::Heading, title);
     for (const Side side : kSides)
-        ui::Icon(table.Add("Flag"), {kColumnX[side], 3.7f}, SideFlag(side), 1.4f);
+        CampaignFlag(table.Add("Flag", {kColumnX[side], 3.7f}), 1.25f, side);
     return table.Add("Rows", {0, 2.35f});
 }
 

@@ -1,9 +1,8 @@
 #include "campaign/upgrades/improvement.hpp"
 
-#include <fmt/core.h>
-
 #include "engine/numbers.hpp"
 #include "state/battle_data.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 
@@ -113,22 +112,13 @@ UnitStat::ValueAndLimit UnitStat::Reading() const {
 }
 
 std::string SubjectIcon(Subject subject, Country country) {
-    constexpr ByCountry<const char*> kArmies{"britian", "german", "russian"};
-    constexpr const char* kNames[] = {"rifleman",
-                                      "assault",
-                                      "machinegun",
-                                      "sniper",
-                                      "officer",
-                                      "tank",
-                                      "icons/support/mortar",
-                                      "icons/support/artillery",
-                                      "icons/support/antitank",
-                                      "icons/support/gas",
-                                      "icons/mine",
-                                      "icons/intellegence",
-                                      "upgrades/territory"};
-    const char* name = kNames[IndexOf(subject)];
-    return IsCrew(subject) ? fmt::format("icons/crew/{}_{}", kArmies[country], name) : name;
+    if (IsCrew(subject))
+        return IconOf(country, CrewOf(subject));
+    if (IsSupport(subject))
+        return IconOf(SupportOf(subject));
+    if (subject == Subject::Mines)
+        return "icons/mine";
+    return subject == Subject::Intellegence ? "icons/intellegence" : "upgrades/territory";
 }
 
 std::string StatIcon(Stat stat) {

@@ -17,7 +17,6 @@ public:
 
     static void OpenWindow();
     static void CloseWindow();
-    static bool IsOpen() { return THIS && Root().ActiveSelf(); }
 
     // Holds the sheet and the hexagons.
     static Node& Root() { return THIS->Self().Find("Root"); }

@@ -27,8 +27,6 @@ void MM_WatchButtonToUnlockScript::Clicked() {
 
 namespace menu {
 
-using Labels = MainMenuTexts::RulesTexts::LabelsInfos;
-
 void AddHeading(Node& window, const Text& title) {
     window.Add("Shade").Attach<SpriteRenderer>("ui/solid", ui::Ink.WithAlpha(0.35f)).SetSize(ui::kWholeView);
     ui::Caption(window.Add("Heading"), {0, kTopRow}, {20, 1.9f}, ui::TitleLight.Sized(1.35f).Outlined(ui::Ink),
@@ -49,29 +47,6 @@ ui::ButtonLook UnlockLook(Vec2 size) {
 const Text& CaptionOf(Front front) {
     using Texts = MainMenuTexts::NewCampainMenuTexts;
     return front == Front::West ? Texts::WestFront : Texts::EastFront;
-}
-
-const Text& CaptionOf(CrewKind kind) {
-    constexpr ByCrew<const Text*> kNames{&Labels::Riflemen, &Labels::Assaults, &Labels::Machinegunners,
-                                         &Labels::Snipers,  &Labels::Officers, &Labels::Tanks};
-    return *kNames[kind];
-}
-
-const Text& CaptionOf(SupportKind kind) {
-    constexpr BySupport<const Text*> kNames{&Labels::Mortar, &Labels::Artillery, &Labels::Antitank,
-                                            &Labels::Gas};
-    return *kNames[kind];
-}
-
-std::string IconOf(Country country, CrewKind kind) {
-    constexpr ByCountry<const char*> kCountryNames{"britian", "german", "russian"};
-    constexpr ByCrew<const char*> kKindNames{"rifleman", "assault", "machinegun", "sniper", "officer", "tank"};
-    return std::string("icons/crew/") + kCountryNames[country] + "_" + kKindNames[kind];
-}
-
-std::string IconOf(SupportKind kind) {
-    constexpr BySupport<const char*> kKindNames{"mortar", "artillery", "antitank", "gas"};
-    return std::string("icons/support/") + kKindNames[kind];
 }
 
 }  // namespace menu

@@ -62,10 +62,6 @@ Node& AddBackButton(Node& parent);
 ui::ButtonLook UnlockLook(Vec2 size);
 
 const Text& CaptionOf(Front front);
-const Text& CaptionOf(CrewKind kind);
-const Text& CaptionOf(SupportKind kind);
-std::string IconOf(Country country, CrewKind kind);
-std::string IconOf(SupportKind kind);
 
 }  // namespace menu
 }  // namespace parapet

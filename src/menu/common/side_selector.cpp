@@ -1,5 +1,6 @@
 #include "menu/common/side_selector.hpp"
 
+#include "campaign/hud/side_flags.hpp"
 #include "foundation/texts/single_game_window_texts.hpp"
 #include "foundation/ui/kit.hpp"
 
@@ -9,29 +10,6 @@ namespace {
 constexpr BySide<const char*> kFlagNodes{"LeftSideFlag", "RightSideFlag"};
 constexpr Color kPlayerColor = ui::Go.Shaded(0.8f);
 constexpr Color kComputerColor = ui::Danger;
-
-// A side's own flag, and that of the ally who shares its front.
-struct Colours {
-    const char* Own;
-    const char* Ally = nullptr;
-};
-
-constexpr ByFront<BySide<Colours>> kColours{{
-    {{{"flags/britian", "flags/france"}, {"flags/german"}}},
-    {{{"flags/russian"}, {"flags/german", "flags/austria"}}},
-}};
-
-void Paint(Node& flags, const Colours& colours) {
-    // In the units of a flag's own picture. The ally's peeps out behind.
-    constexpr Vec2 kSpread{0.36f, 0.1f};
-    Node& own = flags.Find("Own");
-    Node& ally = flags.Find("Ally");
-    own.Get<SpriteRenderer>().SetSprite(Sprite::Load(colours.Own));
-    own.SetLocalPosition(colours.Ally ? -kSpread : Vec2{});
-    ally.SetActive(colours.Ally != nullptr).SetLocalPosition(kSpread);
-    if (colours.Ally)
-        ally.Get<SpriteRenderer>().SetSprite(Sprite::Load(colours.Ally));
-}
 
 }  // namespace
 
@@ -53,12 +31,9 @@ void FlagsControllerScript::ShowSides() {
 namespace menu {
 
 void AddSideFlags(Node& node, float reach, float flagSize, float textSize) {
-    constexpr float kPictureSize = 2;
     for (Side side : kSides) {
         Node& flag = node.Add(kFlagNodes[side], {static_cast<float>(-Direction(side)) * reach, 0});
-        Node& cloth = flag.Add("Cloth").SetLocalScale(flagSize / kPictureSize);
-        cloth.Add("Ally").Attach<SpriteRenderer>();
-        cloth.Add("Own").Attach<SpriteRenderer>();
+        FlagCloth(flag.Add("Cloth"), flagSize);
         if (textSize > 0)
             ui::Caption(flag.Add("Text"), {0, -0.39f * flagSize - 0.5f * textSize},
                         {4 * textSize, 1.4f * textSize}, ui::Heading.Sized(textSize));
@@ -67,7 +42,7 @@ void AddSideFlags(Node& node, float reach, float flagSize, float textSize) {
 
 void PaintSideFlags(Node& node, Front front) {
     for (Side side : kSides)
-        Paint(node.Find(kFlagNodes[side]).Find("Cloth"), kColours[front][side]);
+        PaintFlagCloth(node.Find(kFlagNodes[side]).Find("Cloth"), front, side);
 }
 
 void CaptionSideFlags(Node& node, Side playerSide) {

@@ -8,6 +8,7 @@
 #include "menu/custom_battle/single_game_window.hpp"
 #include "menu/custom_battle/window_buttons.hpp"
 #include "state/battle_data.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
@@ -38,7 +39,7 @@ Node& AddForcesRow(Node& table, Kind kind, const char* name, MM_UnlockButtonScri
         row.Add("Stripe", {kTableMiddle, 0})
             .Attach<SpriteRenderer>("menu/stripe", ui::Brass.WithAlpha(0.18f))
             .SetSize({12.5f, kRowPitch});
-    ui::Caption(row.Add("Name"), {1.45f, 0}, {3.7f, 1}, ui::Body.Sized(0.62f).Left(), menu::CaptionOf(kind));
+    ui::Caption(row.Add("Name"), {1.45f, 0}, {3.7f, 1}, ui::Body.Sized(0.62f).Left(), CaptionOf(kind));
 
     Node& counts = row.Add("Counts", {kColumnsMiddle, 0});
     ui::Field<Field>(counts.Add("Left"), {-kColumnReach, 0}, kFieldSize, Side::Left, kind);
@@ -70,7 +71,7 @@ void BuildLeftPart(Node& part) {
             crews, kind, NameOf(kind).data(),
             [kind](SingleGameSaveData& record) { record.UnlockCrewsEnabled(kind); });
         for (Side side : kSides)
-            AddRowIcon(row, side, menu::IconOf(CountryOf(Front::West, side), kind))
+            AddRowIcon(row, side, IconOf(CountryOf(Front::West, side), kind))
                 .Attach<CrewPortraitScript>(side, kind);
     }
 
@@ -81,7 +82,7 @@ void BuildLeftPart(Node& part) {
             supports, kind, kSupportNames[kind],
             [kind](SingleGameSaveData& record) { record.UnlockSupportsEnabled(kind); });
         for (Side side : kSides)
-            AddRowIcon(row, side, menu::IconOf(kind));
+            AddRowIcon(row, side, IconOf(kind));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.hpp"
 #include "menu/common/menu_kit.hpp"
 #include "state/battle_data.hpp"
+#include "state/kind_art.hpp"
 #include "state/save_load.hpp"
 
 namespace parapet {
@@ -126,7 +127,7 @@ void MM_SG_FlagsControllerScript::ShowSides() {
 
 void CrewPortraitScript::OnEnable() {
     auto& picture = Self().Get<SpriteRenderer>();
-    picture.SetSprite(Sprite::Load(menu::IconOf(BattleData::CountryOn(side_), kind_)));
+    picture.SetSprite(Sprite::Load(IconOf(BattleData::CountryOn(side_), kind_)));
 }
 
 }  // namespace parapet

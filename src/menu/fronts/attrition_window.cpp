@@ -76,7 +76,7 @@ bool MM_LoadAttrictionMenuButtonScript::CanLoad() const {
 
 void BuildWindowAskPlayerAboutStartNewAttriction(Node& root) {
     BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewAttriction,
-                            MM_OpenNewAtrictionMenuButtonScript::OpenNewAttrictionMenuMenu);
+                     MM_OpenNewAtrictionMenuButtonScript::OpenNewAttrictionMenuMenu);
 }
 
 }  // namespace parapet

@@ -136,7 +136,7 @@ void BuildCampaignWindow(Node& window, Node& mainButtons) {
 void RegisterCampaignWindowPrefabs() {
     Prefabs::Register(kQuestionTemplate, [](Node& root) {
         BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewCampain,
-                                MAINMENU_OpenNewCampainMenuButtonScript::OpenNewCampainMenu);
+                         MAINMENU_OpenNewCampainMenuButtonScript::OpenNewCampainMenu);
     });
 }
 

@@ -1,7 +1,11 @@
+#include "campaign/map/map_prefabs.hpp"
+#include "campaign/map/region_counters.hpp"
+#include "engine/scene/prefabs.hpp"
 #include "foundation/texts/main_menu_texts.hpp"
-#include "menu/common/menu_kit.hpp"
+#include "foundation/ui/kit.hpp"
 #include "menu/rules/rules_pages.hpp"
 #include "state/campaign_data.hpp"
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
@@ -26,23 +30,18 @@ constexpr float kRegionX = 3.3f;
 constexpr float kRegionY = 1.3f;
 constexpr float kRegionScale = 1.45f;
 
-void AddFigure(Node& parent, Vec2 position, const char* glyph, const char* figure, Color ink, float width) {
-    Node& cell = parent.Add("Figure", position);
-    ui::Icon(cell.Add("Glyph"), {0.3f - width / 2, 0}, std::string("campaign/glyph/") + glyph, 0.52f, ink);
-    ui::Caption(cell.Add("Text"), {0.27f, 0}, {width - 0.5f, 0.7f}, ui::Number.Sized(0.5f).In(ink), figure);
+// These are the map's own counters, so that the picture cannot fall behind the game.
+void AddBattleModeCounters(Node& region) {
+    constexpr CrewCounts kCrews{2, 1, 1, 0, 1, 1};
+    Prefabs::Make(MapPrefabs::CrewsCounters, &region).Get<CrewsCountersScript>().ChangeValues(kCrews, 0);
+    SetCounterText(Prefabs::Make(MapPrefabs::TrenchesCounter, &region), "0.35");
+    SetCounterText(Prefabs::Make(MapPrefabs::MinesCounter, &region), "20");
 }
 
-// Six figures, one for each kind of crew.
-void AddCrewFigures(Node& region, const ByCrew<const char*>& figures, const char* cellSprite) {
-    constexpr ByCrew<const char*> kGlyphs{"rifleman", "assault", "machinegun", "sniper", "officer", "tank"};
-    constexpr int kColumns = 3;
-    for (CrewKind kind : kCrewKinds) {
-        const Vec2 position{1.09f * static_cast<float>(IndexOf(kind) % kColumns - 1),
-                            IndexOf(kind) < kColumns ? 0.42f : -0.36f};
-        if (cellSprite)
-            AddPicture(region, cellSprite, position);
-        AddFigure(region, position, kGlyphs[kind], figures[kind], ui::Paper, 1);
-    }
+void AddCraftModeCounters(Node& region) {
+    constexpr CrewCounts kOrdered{3, 1, 0, 2, 1, 0};
+    for (CrewKind kind : kCrewKinds)
+        SetCounterText(Prefabs::Make(MapPrefabs::CraftCounters[kind], &region), ToText(kOrdered[kind]));
 }
 
 Node& AddRegion(Node& group, float x, const char* titleName, const Text& title) {
@@ -90,7 +89,7 @@ void BuildStalemate(Node& scene) {
         float y = 3.1f;
         for (CrewKind kind : {CrewKind::Rifleman, CrewKind::Officer, CrewKind::Machinegun}) {
             // Only what shows above the parapet.
-            AddPicture(position, menu::IconOf(CountryOf(Front::West, side), kind), {0.3f, y}, {1.9f, 1.9f})
+            AddPicture(position, IconOf(CountryOf(Front::West, side), kind), {0.3f, y}, {1.9f, 1.9f})
                 .Get<SpriteRenderer>()
                 .SetFillFrom(SpriteRenderer::FillFrom::Top)
                 .SetFill(0.62f);
@@ -105,7 +104,7 @@ void BuildStalemate(Node& scene) {
 
     Node& noTank = scene.Add("NoTank", {0, -1.9f});
     ui::Icon(noTank.Add("Disc"), {}, "menu/dot", 5.4f, ui::Paper.WithAlpha(0.9f));
-    ui::Icon(noTank.Add("Tank"), {}, menu::IconOf(Country::Britian, CrewKind::Tank), 4.4f);
+    ui::Icon(noTank.Add("Tank"), {}, IconOf(Country::Britian, CrewKind::Tank), 4.4f);
     ui::Icon(noTank.Add("Sign"), {}, "menu/forbidden", 6);
 
     Node& frame = scene.Add("Frame", {0, 0.2f});
@@ -118,16 +117,11 @@ void BuildCampaignRulesPage(Node& page) {
     AddPageTitle(page, CampaignTexts::Title);
     Node& group = page.Add("HexagonsAndDescriptions");
 
-    constexpr float kTagY = 1.3f;
-    Node& battle = AddRegion(group, -kRegionX, "TitleBattleMode", CampaignTexts::TitleBattleMode);
-    AddPicture(battle, "campaign/crews_plate", {});
-    AddCrewFigures(battle, {"4", "2", "2", "1", "1", "1"}, nullptr);
-    AddFigure(AddPicture(battle, "campaign/tag", {0, kTagY}), {}, "trench", "0.35", ui::Ink, 1.5f);
-    AddFigure(AddPicture(battle, "campaign/tag", {0, -kTagY}), {}, "mine", "20", ui::Ink, 1.5f);
-    AddCrewFigures(AddRegion(group, kRegionX, "TitleCraftMode", CampaignTexts::TitleCraftMode),
-                   {"3", "1", "0", "2", "1", "0"}, "campaign/craft_plate");
+    AddBattleModeCounters(AddRegion(group, -kRegionX, "TitleBattleMode", CampaignTexts::TitleBattleMode));
+    AddCraftModeCounters(AddRegion(group, kRegionX, "TitleCraftMode", CampaignTexts::TitleCraftMode));
 
     Node& notes = group.Add("Descritions");
+    constexpr float kTagY = 1.22f;
     const float tagEnd = -kRegionX - 0.85f * kRegionScale;
     const float plateEnd = kRegionX + 1.66f * kRegionScale;
     AddCallout(notes, "Trenches", CampaignTexts::Trenches, {tagEnd, kRegionY + kTagY * kRegionScale});

@@ -1,8 +1,8 @@
 #include "battle/infantry/figure/uniform.hpp"
 
-#include <fmt/core.h>
-
 #include <optional>
+
+#include "state/kind_art.hpp"
 
 namespace parapet {
 namespace {
@@ -14,9 +14,6 @@ constexpr ByCountry<Palette> kPalettes{{
     {0x93a8a2, 0x6a7f7a, 0x9a6f45, 0x2f2a27},
     {0x8fa257, 0x69793c, 0xc2b48a, 0x2f2a27},
 }};
-
-constexpr ByCountry<const char*> kCountryNames{"britian", "german", "russian"};
-constexpr ByCrew<const char*> kKindNames{"rifleman", "assault", "machinegun", "sniper", "officer", "tank"};
 
 struct Outfit {
     const char* Head;
@@ -53,8 +50,8 @@ Sprite Stacked(Country country, const std::vector<std::string>& names) {
 
 Uniform Tailor(Country country, CrewKind kind) {
     const Outfit& outfit = kOutfits[kind];
-    const std::string nation = kCountryNames[country];
-    const std::string kit = std::string("kit_") + kKindNames[kind];
+    const std::string nation = ArtNameOf(country);
+    const std::string kit = "kit_" + ArtNameOf(kind);
     const bool isOfficer = kind == CrewKind::Officer;
     const bool hasGermanGun = kind == CrewKind::Machinegun && country == Country::German;
 
@@ -86,7 +83,7 @@ const Uniform& Uniform::Of(Country country, CrewKind kind) {
 }
 
 Sprite CrewIcon(Country country, CrewKind kind) {
-    return Sprite::Load(fmt::format("icons/crew/{}_{}", kCountryNames[country], kKindNames[kind]));
+    return Sprite::Load(IconOf(country, kind));
 }
 
 }  // namespace parapet
