@@ -10,7 +10,7 @@ namespace {
 // The shared pieces are drawn in British colours: the cloth, its shade, the pack and the boots.
 using Palette = std::array<std::uint32_t, 4>;
 constexpr ByCountry<Palette> kPalettes{{
-    {0xb39d5e, 0x8a7643, 0xd9cb9a, 0x5a3c24},
+    {0xc7ae68, 0x9c854a, 0xe6dab0, 0x5a3c24},
     {0x93a8a2, 0x6a7f7a, 0x9a6f45, 0x2f2a27},
     {0x8fa257, 0x69793c, 0xc2b48a, 0x2f2a27},
 }};
