@@ -1,8 +1,10 @@
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
+#include "engine/platform/display.hpp"
 #include "support/program_run.hpp"
 
 namespace parapet {
@@ -29,6 +31,22 @@ void DrawTwoOverlappingSprites(Driver& game) {
 // In a process of its own, since the graphics driver leaks what the sanitizer would hold against us.
 TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
     RunProgram({}, DrawTwoOverlappingSprites);
+}
+
+void TouchAWindowWithBars(Driver& /*game*/) {
+    Display display(Display::Kind::Offscreen, "", 640, 640);
+    display.Clear({});
+    display.Present();
+
+    SDL_Event event{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5f, .y = 0.25f}};
+    SDL_PushEvent(&event);
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
+    // 160 pixels down, of which the bar takes 140.
+    EXPECT_EQ(display.ToScreen({event.tfinger.x, event.tfinger.y}), Vec2(320, 340));
+}
+
+TEST(Display, AFingerLandsWhereItTouchesBetweenBlackBars) {
+    RunProgram({}, TouchAWindowWithBars);
 }
 
 TEST(TextLayout, WrapsThenShrinksThenAdmitsThatItOverflows) {

@@ -133,6 +133,8 @@ void Display::DrawTriangles(std::span<const Vertex> corners, bool blended) {
 
 void Display::Present() {
     SDL_RenderPresent(renderer_);
+    // SDL measures fingers against the viewport but the mouse against the window. Now both are the window's.
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Display::Finish() {
