@@ -1,11 +1,18 @@
 #include "foundation/adverts/console.hpp"
 
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "foundation/adverts/singleton.hpp"
 #include "foundation/ui/theme.hpp"
 
 namespace parapet {
+namespace {
+
+constexpr float kStripHeight = 0.36f;
+constexpr float kMargin = 0.15f;
+
+}  // namespace
 
 void ConsoleScript::Log(std::string_view log) {
     constexpr std::size_t kLongest = 200;
@@ -13,6 +20,10 @@ void ConsoleScript::Log(std::string_view log) {
         return;
     const std::string kept = Text->GetText().size() > kLongest ? "" : Text->GetText();
     Text->SetText(kept + std::string(log) + "|");
+
+    const Vec2 size{Text->LocalBounds().Size().x + 2 * kMargin, kStripHeight};
+    Node& strip = GO->Find("Strip").SetActive(true).SetLocalPosition(Vec2{-size.x, size.y} / 2.f);
+    strip.Get<SpriteRenderer>().SetSize(size);
 }
 
 void ConsoleScript::OnCreate() {
@@ -33,8 +44,10 @@ void ConsoleScript::OnAfterFrame() {
 }
 
 void BuildConsole(Node& root) {
-    root.Add("Text", {-0.15f, 0.13f})
-        .Attach<Label>(ui::BodyLight.Sized(0.2f).Right().In(ui::Paper.WithAlpha(0.22f)));
+    // The strip keeps the line legible over a pale map.
+    root.Add("Strip").SetActive(false).Attach<SpriteRenderer>("ui/solid", ui::Ink.WithAlpha(0.6f));
+    root.Add("Text", {-kMargin, kStripHeight / 2})
+        .Attach<Label>(ui::Small.Sized(0.32f).Right().In(ui::Paper.WithAlpha(0.65f)));
     root.Attach<ConsoleScript>();
 }
 
