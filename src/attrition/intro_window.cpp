@@ -24,6 +24,7 @@ void AtrictionModeWindowIntroScript::OnDestroy() {
 }
 
 void AtrictionModeWindowIntroScript::Build(Node& root) {
+    constexpr Vec2 kBeginPlace{0, -5.5f};
     root.SetLocalPosition(Vec3{0, -0.9f, -0.2f});
     ui::Modal(root, {24, 14});
     ui::Caption(root.Add("Title"), {0, 5.7f}, {20, 1.4f}, ui::Title, MainMenuTexts::Attriction);
@@ -31,8 +32,11 @@ void AtrictionModeWindowIntroScript::Build(Node& root) {
     ui::Caption(root.Add("Text"), {0, 0}, {21.4f, 8.6f}, ui::Body.Sized(0.74f).Left(),
                 BattlefieldSceneTexts::AtrictionModeTexts::IntroMessage);
     ui::Button<ActionButtonScript>(
-        root.Add("Begin"), {0, -5.5f},
+        root.Add("Begin"), kBeginPlace,
         {.Face = ui::Face::Go, .Caption = TutorialTexts::Campain::IntroWindow::Begin}, BeginButtonPressed);
+    Node& tick = root.Add("CheckMarkButton", kBeginPlace + Vec2{-2, 0});
+    ui::Icon(tick.Add("CheckMark"), {}, "ui/glyph/check", 0.8f, ui::Paper);
+    tick.Attach<AtrictionModeWindowCheckMarkButtonScript>();
     root.Attach<AtrictionModeWindowIntroScript>();
 }
 

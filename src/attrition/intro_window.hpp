@@ -21,4 +21,10 @@ private:
     void OnDestroy() override;
 };
 
+// The tick on the window's Begin button.
+class AtrictionModeWindowCheckMarkButtonScript final : public Script {
+public:
+    void SetCheck(bool check) { Self().Find("CheckMark").SetActive(check); }
+};
+
 }  // namespace parapet

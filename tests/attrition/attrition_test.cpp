@@ -79,6 +79,28 @@ TEST(Attrition, TheOpponentsBreakthroughEndsItAndTheNextBattleStartsAfresh) {
     }
 }
 
+TEST(Attrition, ACustomBattleAfterwardsInheritsNoSupportsAndNoOfficersBonus) {
+    const auto& bonus = UnitsControllerScript::OfficersBonusData::CurrentOfficersBonusInBattle;
+    Driver game;
+    StartAttrition(game);
+    game.Tap("Begin");
+    Deploy(Side::Left, CrewKind::Officer, 5, 6);
+    game.Frames();
+    ASSERT_GT(bonus[Side::Left], 0);
+    BattleData::OfficerSides[Side::Left].ForUM_PlusCommandLevel(0.5f);
+
+    for (const char* button : {"PauseButton", "PauseMenu/Quit", "WindowQuitBattle/Yes"})
+        game.Tap(button);
+    ASSERT_TRUE(game.WaitUntil([&game] { return game.TryFind("WindowBattleEndedStats") != nullptr; }));
+    for (const char* button : {"WindowBattleEndedStats/Ok", "SingleGameButton", "West", "LaunchBattleButton"})
+        game.Tap(button);
+
+    ASSERT_EQ(Scenes::Current(), "game");
+    EXPECT_EQ(BattleData::NumberOfSupportsInBattle, SupportCounts{});
+    EXPECT_EQ(bonus, BySide<float>{});
+    EXPECT_EQ(BattleData::OfficerSides[Side::Left], kDefaultOfficer);
+}
+
 TEST(Attrition, TheOpponentRisesAndUnlocksOnScheduleAndAnHourLeavesNothingBehind) {
     Driver game;
     StartAttrition(game);
