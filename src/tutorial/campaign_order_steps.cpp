@@ -59,7 +59,8 @@ Routine Controller::HighlightRegionForTap_WaitForTap(Ref<RegionScript> region) {
         co_await NextFrame{};
 }
 
-Routine Controller::HighlightAddMinesTrenchesPanel_WaitForAddButton(Ref<RegionScript> region) {
+Routine Controller::HighlightAddMinesTrenchesPanelAndCrewsPanel_WaitGetTouchToAddMinesTrenchesButton(
+    Ref<RegionScript> region) {
     PrintNewMessage(Texts::AfterTapToRegionInfoAboutRegion());
     Lift(DefencesPanel(), ActiveElementsNewPosZ);
     Node& plus = AddMines_TrenchesToRegionButtonScript::This->Self();

@@ -90,7 +90,7 @@ Routine Controller::Manual() {
 
     // Trenches.
     co_await HighlightRegionForTap_WaitForTap(fortified);
-    co_await HighlightAddMinesTrenchesPanel_WaitForAddButton(fortified);
+    co_await HighlightAddMinesTrenchesPanelAndCrewsPanel_WaitGetTouchToAddMinesTrenchesButton(fortified);
     co_await WaitForMoveTrenchesSliderByUser(fortified);
     co_await WaitForOkButtonPress(fortified);
 

@@ -29,7 +29,8 @@ private:
     Routine WaitForMoveCamera();
     Routine WaitForResizeCamera();
     Routine HighlightRegionForTap_WaitForTap(Ref<RegionScript> region);
-    Routine HighlightAddMinesTrenchesPanel_WaitForAddButton(Ref<RegionScript> region);
+    Routine HighlightAddMinesTrenchesPanelAndCrewsPanel_WaitGetTouchToAddMinesTrenchesButton(
+        Ref<RegionScript> region);
     Routine WaitForMoveTrenchesSliderByUser(Ref<RegionScript> region);
     Routine WaitForOkButtonPress(Ref<RegionScript> region);
     Routine WaitForClickToTargetRegionToStartTransition(Ref<RegionScript> region);

@@ -15,10 +15,6 @@ void Prefabs::Register(std::string path, Builder builder) {
     builders[std::move(path)] = std::move(builder);
 }
 
-bool Prefabs::Exists(std::string_view path) {
-    return builders.contains(path);
-}
-
 std::vector<std::string> Prefabs::Paths() {
     std::vector<std::string> paths;
     paths.reserve(builders.size());

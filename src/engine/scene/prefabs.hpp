@@ -13,7 +13,6 @@ struct Prefabs {
     using Builder = std::function<void(Node& root)>;
 
     static void Register(std::string path, Builder builder);
-    static bool Exists(std::string_view path);
     static std::vector<std::string> Paths();
 
     // Makes a copy named after the last part of its path, at the top of the scene unless `parent` is given.

@@ -15,9 +15,13 @@ struct Entry {
     const std::type_info* Signature = nullptr;
     std::vector<Listener> Listeners;
 
-    // Forgets the listeners whose owners are gone, and tells whether that leaves none.
-    bool Emptied() {
+    void ForgetGone() {
         std::erase_if(Listeners, [](const Listener& listener) { return listener.Gone(); });
+    }
+
+    // Whether no listener is left once those whose owners are gone have been forgotten.
+    bool Emptied() {
+        ForgetGone();
         return Listeners.empty();
     }
 };
@@ -54,7 +58,9 @@ void EventTable<Key>::AddListener(Key eventType, const std::type_info& signature
     // A key that many listen to is tidied only when its list would have to grow.
     const bool clashes = entry.Signature && *entry.Signature != signature;
     const bool full = entry.Listeners.size() == entry.Listeners.capacity();
-    if ((clashes || full) && !entry.Emptied() && clashes) {
+    if (clashes || full)
+        entry.ForgetGone();
+    if (clashes && !entry.Listeners.empty()) {
         throw ListenerException(fmt::format(
             "Attempting to add listener with inconsistent signature for event type {}. Current listeners have "
             "type {} and listener being added has type {}",
@@ -75,8 +81,7 @@ void EventTable<Key>::RemoveListener(Key eventType, const std::type_info& signat
     if (*entry->Signature != signature) {
         throw ListenerException(
             fmt::format("Attempting to remove listener with inconsistent signature for event type {}. Current "
-                        "listeners have "
-                        "type {} and listener being removed has type {}",
+                        "listeners have type {} and listener being removed has type {}",
                         eventType, TypeName(*entry->Signature), TypeName(signature)));
     }
     auto& listeners = entry->Listeners;
