@@ -71,5 +71,25 @@ TEST_F(BattleSoundTest, FootstepsFollowRunningMenAndStopForAPauseAndAtTheEnd) {
     EXPECT_EQ(Footsteps(), 0);
 }
 
+TEST_F(BattleSoundTest, NeitherAnEngineNorTheCountdownIsHeardBehindTheResults) {
+    const AudioClip* engine = AudioClip::Load("Sounds/TankTrucks1");
+    SendIn(Side::Left, CrewKind::Tank);
+    game.Wait(5);
+    EXPECT_EQ(Sounding(engine), 1);
+    ALL::BattleEnded(Country::Britian, 0.2f);
+    game.Wait(1);
+    EXPECT_EQ(Sounding(engine), 0);
+
+    // Quitting closes the pause menu, which starts a stopped warning again.
+    const AudioClip* warning = AudioClip::Load("Sounds/DrawWarning");
+    StartBattle(game, {});
+    game.Wait(25);
+    EXPECT_EQ(Sounding(warning), 1);
+    game.Tap("PauseButton");
+    game.Tap("PauseMenu/Quit");
+    game.Tap("WindowQuitBattle/Yes");
+    EXPECT_EQ(Sounding(warning), 0);
+}
+
 }  // namespace
 }  // namespace parapet

@@ -115,6 +115,7 @@ TEST_F(SupportsTest, AnAreaHeldNearTheEdgeScrollsTheView) {
     game.MoveTo({1200, 360});
     game.Wait(2);
     EXPECT_FLOAT_EQ(Camera::Main().View().Max.x, ALL::EdgeOf(Side::Right));
+    game.Release();
 }
 
 TEST_F(SupportsTest, InAttritionASupportIsUnlockedAndPaidFor) {
@@ -158,6 +159,36 @@ TEST_F(SupportsTest, AShellHitsATankOnlyInItsLaneAndLandsOnTheGroundIfItDies) {
     const std::vector<Vec2> explosions = WatchExplosions(0.5f);
     ASSERT_EQ(explosions.size(), 1U);
     EXPECT_NEAR(explosions[0].y, tank.Self().Position().y + 0.4f, 0.001);
+}
+
+TEST_F(SupportsTest, AnAntiTankStrikeDraggedOntoAnyTankHitsItWithTheShellsThatFallInItsLane) {
+    constexpr int kShells = 100;
+    constexpr int kDamagePerHit = 10;
+    for (const Country enemy : kCountries) {
+        StartBattle(game, {.Player = enemy == Country::German ? Country::Britian : Country::German,
+                           .Enemy = enemy,
+                           .EnemyCrews = {0, 0, 0, 0, 0, 1},
+                           .PlayerSupports = {0, 0, 1, 0}});
+        TankScript& tank = *UnitsControllerScript::TR->GetAll<TankScript>().front();
+        tank.StopAllRoutines();
+        tank.fMoveSpeed = 0;
+        tank.Self().SetX(Camera::Main().Position().x + 4);
+        SupportCharacts& gun = BattleData::SupportSides[AntiTank][BattleData::PlayerSide()];
+        gun.StrikesCount = kShells;
+        gun.DeltaTime = 0.3f;
+        gun.Damage = kDefaultTank.RoofArmor + kDamagePerHit;
+        game.Wait(20.1f);
+
+        game.Tap("AntiTankButton");
+        game.Drag(game.PixelAt(game.Find("AntiTankArea").Position()),
+                  game.PixelAt(Vec2{tank.Self().Position()} + Vec2{0, 0.4f}));
+        game.Wait(36);
+
+        // The lane is 0.8 deep and the shells scatter over 2.
+        const int hits = tank.Self().Find("Carcas/Hits").ChildCount();
+        EXPECT_NEAR(hits, 0.4 * kShells, 15);
+        EXPECT_EQ(tank.iHealth, TankScript::kFullHealth - hits * kDamagePerHit);
+    }
 }
 
 TEST_F(SupportsTest, GasKillsMenAndLeavesTanksAlone) {

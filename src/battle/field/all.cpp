@@ -2,6 +2,7 @@
 
 #include "battle/field/scenery.hpp"
 #include "battle/hooks.hpp"
+#include "battle/hud/draw_timer.hpp"
 #include "battle/hud/pause_menu.hpp"
 #include "battle/hud/results_window.hpp"
 #include "battle/sound/footsteps.hpp"
@@ -9,6 +10,8 @@
 #include "engine/graphics/camera.hpp"
 #include "engine/scene/prefabs.hpp"
 #include "foundation/adverts/adverts.hpp"
+#include "foundation/bus/game_event.hpp"
+#include "foundation/bus/messenger.hpp"
 #include "foundation/scene_manager.hpp"
 #include "state/battle_data.hpp"
 #include "state/battle_quit.hpp"
@@ -89,6 +92,9 @@ Routine ALL::SlowDownTime(float stopTime) {
         co_await NextFrame{};
     }
     Time::SetScale(0);
+    // The field stands still for good, so its engines and the countdown's warning fall silent as in a pause.
+    DrawTimerScript::StopAudio();
+    Messenger<bool>::Broadcast(GameEvent::GAME_SCENE_PAUSE, true, MessengerMode::DONT_REQUIRE_LISTENER);
     ShowInView(WindowBattleEndedStatsScript::kPrefab, world::kResultsWindowZ);
 }
 

@@ -22,6 +22,7 @@ constexpr float kTableX = 6;
 constexpr float kTablesTop = 4.9f;
 constexpr float kHeadingHeight = 1.5f;
 constexpr float kRowHeight = 1.3f;
+constexpr float kLargestIcon = 1.5f;
 constexpr BySide<float> kFigureX{2, 4.3f};
 
 bool IsAttrition() {
@@ -56,9 +57,9 @@ std::string LossesOf(Side side, CrewKind kind) {
 }
 
 // The node is at the middle of the table's top edge.
-void BeginTable(Node& table, const Text& heading, int rows) {
+void BeginTable(Node& table, const Text& heading, float rowsHeight) {
     constexpr ByCountry<std::string_view> kFlags{"flags/britian", "flags/german", "flags/russian"};
-    const float height = kHeadingHeight + kRowHeight * static_cast<float>(rows) + 0.15f;
+    const float height = kHeadingHeight + rowsHeight + 0.15f;
     const float y = -kHeadingHeight / 2;
     ui::Panel(table.Add("Panel", {0, -height / 2}), {kTableWidth, height}, ui::PanelStyle::Inset);
     ui::Caption(table.Add("Heading"), {-2.3f, y}, {6.2f, 1.3f}, ui::Heading, heading);
@@ -67,13 +68,14 @@ void BeginTable(Node& table, const Text& heading, int rows) {
     table.Add("Rows", {0, -kHeadingHeight});
 }
 
-void AddRow(Node& table, std::string_view name, Sprite icon, const Text& caption, const Figures& figures) {
+void AddRow(Node& table, std::string_view name, Sprite icon, const Text& caption, const Figures& figures,
+            float height = kRowHeight) {
     Node& rows = table.Find("Rows");
-    Node& row = rows.Add(std::string(name), {0, -kRowHeight * (static_cast<float>(rows.ChildCount()) + 0.5f)});
-    row.Add("Line", {0, kRowHeight / 2})
+    Node& row = rows.Add(std::string(name), {0, -height * (static_cast<float>(rows.ChildCount()) + 0.5f)});
+    row.Add("Line", {0, height / 2})
         .Attach<SpriteRenderer>("ui/solid", ui::Faded.WithAlpha(0.3f))
         .SetSize({kTableWidth - 0.6f, 0.03f});
-    ui::Icon(row.Add("Icon"), {-4.65f, 0}, icon.Name(), 1.2f);
+    ui::Icon(row.Add("Icon"), {-4.65f, 0}, icon.Name(), std::min(height - 0.1f, kLargestIcon));
     ui::Caption(row.Add("Name"), {-1.5f, 0}, {4.6f, 1}, ui::Body, caption);
     for (const Side side : kSides)
         ui::Caption(row.Add(side == Side::Left ? "Left" : "Right"), {kFigureX[side], 0}, {2.1f, 1}, ui::Number,
@@ -84,7 +86,7 @@ void BuildLosses(Node& table) {
     using Names = TextsNames;
     constexpr ByCrew<Text> kNames{Names::Rifleman, Names::Assault, Names::Machinegun,
                                   Names::Sniper,   Names::Officer, Names::Tank};
-    BeginTable(table, Texts::CrewsLosses, kCrewKinds.size());
+    BeginTable(table, Texts::CrewsLosses, kRowHeight * kCrewKinds.size());
     for (const CrewKind kind : kCrewKinds)
         AddRow(table, NameOf(kind), CrewIcon(BattleData::PlayerCountry, kind), kNames[kind],
                {LossesOf(Side::Left, kind), LossesOf(Side::Right, kind)});
@@ -93,17 +95,19 @@ void BuildLosses(Node& table) {
 void BuildSupportsSpent(Node& table) {
     constexpr BySupport<Text> kNames{TextsNames::Mortar, TextsNames::Artillery, TextsNames::Antitank,
                                      TextsNames::Gas};
-    BeginTable(table, Texts::SpendedSupports, kSupportKinds.size());
+    // With no table of mines below it, it is as tall as the table of losses.
+    const float rowHeight = IsAttrition() ? kRowHeight : kRowHeight * kCrewKinds.size() / kSupportKinds.size();
+    BeginTable(table, Texts::SpendedSupports, rowHeight * kSupportKinds.size());
     for (const SupportKind kind : kSupportKinds) {
         const BySide<int>& spent = BattleData::SpendedNumberOfSupports[kind];
         AddRow(table, kSupportNames[kind], SupportIcon(kind), kNames[kind],
-               {ToText(spent[Side::Left]), ToText(spent[Side::Right])});
+               {ToText(spent[Side::Left]), ToText(spent[Side::Right])}, rowHeight);
     }
 }
 
 void BuildMinesProduced(Node& table) {
     const auto produced = [](Side side) { return ToText(AttritionHooks::ProducedMinesBySide(side)); };
-    BeginTable(table, Texts::AtrictionMode::MinesProduced, 1);
+    BeginTable(table, Texts::AtrictionMode::MinesProduced, kRowHeight);
     AddRow(table, "Mines", Sprite::Load("icons/mine"), TextsNames::Mines,
            {produced(Side::Left), produced(Side::Right)});
 }

@@ -4,7 +4,7 @@
 
 namespace parapet {
 
-// Keeps the looping sound of its object quiet while the pause menu is open.
+// Keeps the looping sound of its object quiet behind the pause menu and the results window.
 class PauseMutingScript final : public Script {
 private:
     void OnCreate() override;
