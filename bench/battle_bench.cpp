@@ -24,6 +24,9 @@ void BattleStep(benchmark::State& state) {
     const int men = static_cast<int>(state.range(0));
     Driver game;
     StartBattle(game, {.Length = 80, .Trenches = {0.1f, 0.3f, 0.45f, 0.55f, 0.7f, 0.9f}, .Mines = 2000});
+    // The mines go off but do no harm: otherwise half of the men would be dead before they were timed.
+    for (Side side : kSides)
+        BattleData::MinesSides[side].Damage = 0;
     const float middle = (ALL::EdgeOf(Side::Left) + ALL::EdgeOf(Side::Right)) / 2;
     for (Side side : kSides)
         Muster(side, men, middle - Direction(side) * 6,
