@@ -3,12 +3,60 @@
 #include <gtest/gtest.h>
 
 #include "foundation/adverts/activity_checker.hpp"
+#include "foundation/adverts/ad_sdk.hpp"
 #include "foundation/scene_manager.hpp"
 #include "support/driver.hpp"
 #include "support/widget_display.hpp"
 
 namespace parapet {
 namespace {
+
+// An advertising network whose videos end as the test says.
+class ScriptedNetwork final : public AdSdk {
+public:
+    ScriptedNetwork() { Install(this); }
+    ~ScriptedNetwork() override { Install(nullptr); }
+
+    void Initialise(const std::string&, int, InitialisationListener&) override {}
+    void Cache(Code) override {}
+    bool IsLoaded(Code) const override { return HasAdverts; }
+    void Show(Code code) override { Shown.push_back(code); }
+    void Destroy(Code) override {}
+    void MuteVideosIfCallsMuted(bool) override {}
+
+    void SetCallbacks(Code type, Callbacks* callbacks) override {
+        if (type == RewardedVideo)
+            Video = callbacks;
+    }
+
+    bool HasAdverts = false;
+    std::vector<Code> Shown;
+    Callbacks* Video = nullptr;
+};
+
+TEST(Adverts, OnlyAVideoWatchedToItsEndPaysAndABannerIsShownOnce) {
+    ScriptedNetwork network;
+    Driver game;
+    game.Start(BuildWidgetDisplay);
+    game.Start(BuildWidgetDisplay);
+    int paid = 0;
+    Adverts::ShowRewarded([&paid] { ++paid; });
+    EXPECT_TRUE(network.Shown.empty());
+
+    network.HasAdverts = true;
+    Adverts::ShowRewarded([&paid] { ++paid; });
+    network.Video->OnAdEvent(AdSdk::Event::Closed);
+    EXPECT_EQ(paid, 0);
+
+    Adverts::ShowRewarded([&paid] { ++paid; });
+    network.Video->OnAdEvent(AdSdk::Event::Finished);
+    network.Video->OnAdEvent(AdSdk::Event::Finished);
+    EXPECT_EQ(paid, 1);
+
+    network.Shown.clear();
+    Adverts::ShowBanner("top");
+    EXPECT_EQ(network.Shown, std::vector{AdSdk::BannerTop});
+}
 
 TEST(Adverts, ARewardIsPaidOnceAndNeverAfterItsScene) {
     Driver game;
