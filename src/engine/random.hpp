@@ -9,7 +9,7 @@ namespace parapet {
 struct Random {
     static void Seed(std::uint64_t seed);
 
-    // From `bottom` up to, but not including, `top`; `bottom` when the two are equal.
+    // From `bottom` towards, but not including, `top`; `bottom` when the two are equal.
     static int Range(int bottom, int top);
 
     // Between the two, both included, in either order.

@@ -122,14 +122,7 @@ void Canvas::End() {
 }
 
 void Canvas::Draw(Sprite sprite, const Affine& place, Color color) {
-    DrawOnScreen(sprite, nodeToScreen_ * place, color);
-}
-
-void Canvas::DrawInWorld(Sprite sprite, const Affine& place, Color color) {
-    DrawOnScreen(sprite, worldToScreen_ * place, color);
-}
-
-void Canvas::DrawOnScreen(Sprite sprite, const Affine& toScreen, Color color) {
+    const Affine toScreen = nodeToScreen_ * place;
     color = color * color_;
     if (sprite && color.A > kFaintest && toScreen.Bounds(sprite.Bounds()).Overlaps({{0, 0}, Screen::Size()}))
         batch_->Add(batch_->Rasters.Of(sprite, Zoom(toScreen)), toScreen, sprite.Bounds(), color);

@@ -25,9 +25,6 @@ public:
     // The sprite with its pivot at the origin of `place`.
     void Draw(Sprite sprite, const Affine& place = {}, Color color = kWhite);
 
-    // The same with `place` in the world, for what a moving node leaves behind.
-    void DrawInWorld(Sprite sprite, const Affine& place, Color color = kWhite);
-
     // The sprite stretched over `area` with its border kept, and cut down to `shown`.
     void DrawStretched(Sprite sprite, const Rect& area, const Rect& shown, Color color = kWhite);
 
@@ -47,7 +44,6 @@ public:
 private:
     struct Batch;
 
-    void DrawOnScreen(Sprite sprite, const Affine& toScreen, Color color);
     void DrawLetters(const TextLayout& text, Font font, bool outline, Color color);
 
     std::unique_ptr<Batch> batch_;

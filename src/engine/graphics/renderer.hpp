@@ -23,9 +23,6 @@ public:
     // In the world; current right after any move.
     Rect Bounds() const;
 
-    // Whether it was in view in the last frame.
-    bool Visible() const { return visible_; }
-
 protected:
     // The canvas comes set to the node's transform and to this colour under the tints above it.
     virtual void Draw(Canvas& canvas) = 0;

@@ -15,7 +15,6 @@ public:
     explicit SpriteRenderer(Sprite sprite = {}, Color color = kWhite);
     explicit SpriteRenderer(std::string_view name, Color color = kWhite);
 
-    Sprite GetSprite() const { return sprite_; }
     SpriteRenderer& SetSprite(Sprite sprite);
 
     // Stretches the sprite about its pivot, keeping its border as it is.

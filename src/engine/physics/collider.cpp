@@ -58,12 +58,6 @@ bool Shape::Contains(Vec2 point) const {
     return left != right;
 }
 
-void Collider::SetShape(const Shape& shape) {
-    shape_ = shape;
-    if (Live())
-        NodeMoved();
-}
-
 Shape Collider::WorldShape() const {
     return shape_.Mapped(Self().World());
 }

@@ -40,7 +40,6 @@ public:
     int Id() const { return id_; }
 
     const Shape& LocalShape() const { return shape_; }
-    void SetShape(const Shape& shape);
 
     Shape WorldShape() const;
     Rect Bounds() const { return WorldShape().Bounds(); }

@@ -99,10 +99,6 @@ bool Pointer::WentUp() {
     return wentUp;
 }
 
-bool Pointer::Held() {
-    return held;
-}
-
 float Pointer::Wheel() {
     return wheel;
 }

@@ -32,7 +32,6 @@ struct Pointer {
     // The left mouse button.
     static bool WentDown();
     static bool WentUp();
-    static bool Held();
 
     // Notches turned away from the player.
     static float Wheel();
