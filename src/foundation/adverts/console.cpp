@@ -1,8 +1,11 @@
 #include "foundation/adverts/console.hpp"
 
+#include <algorithm>
+
 #include "engine/graphics/camera.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/scripts/time.hpp"
 #include "foundation/adverts/singleton.hpp"
 #include "foundation/ui/theme.hpp"
 
@@ -11,6 +14,8 @@ namespace {
 
 constexpr float kStripHeight = 0.36f;
 constexpr float kMargin = 0.15f;
+constexpr float kSecondsInView = 3;
+constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
@@ -20,6 +25,7 @@ void ConsoleScript::Log(std::string_view log) {
         return;
     const std::string kept = Text->GetText().size() > kLongest ? "" : Text->GetText();
     Text->SetText(kept + std::string(log) + "|");
+    secondsLeftInView_ = kSecondsInView;
 
     const Vec2 size{Text->LocalBounds().Size().x + 2 * kMargin, kStripHeight};
     Node& strip = GO->Find("Strip").SetActive(true).SetLocalPosition(Vec2{-size.x, size.y} / 2.f);
@@ -34,6 +40,8 @@ void ConsoleScript::OnCreate() {
 }
 
 void ConsoleScript::OnAfterFrame() {
+    secondsLeftInView_ = std::max(0.f, secondsLeftInView_ - Time::UnscaledDelta());
+    Self().SetTint(kWhite.WithAlpha(std::min(1.f, secondsLeftInView_ / kFadeSeconds)));
     if (!Camera::HasMain())
         return;
     const Camera& camera = Camera::Main();

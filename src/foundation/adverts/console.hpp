@@ -5,7 +5,8 @@
 
 namespace parapet {
 
-// A faint line in the corner of every screen that shows what the advertising SDK reports. It takes no press.
+// A faint line in the corner of every screen that shows what the advertising SDK reports. It takes no press,
+// and fades away until there is more to report.
 class ConsoleScript final : public Script {
 public:
     static inline Ref<Node> GO;
@@ -16,6 +17,8 @@ public:
 private:
     void OnCreate() override;
     void OnAfterFrame() override;
+
+    static inline float secondsLeftInView_ = 0;
 };
 
 void BuildConsole(Node& root);
