@@ -117,7 +117,8 @@ std::string CurrentCampaignDate() {
 void BuildPauseMenu(Node& hud) {
     Node& root = hud.Add("PauseMenu");
     root.Attach<CPM_PauseMenuControllerScript>();
-    Node& panel = root.Add("Window", {}, HudDepth::PauseMenu).SetActive(false);
+    // Midway between the top panel and the bottom edge, which also leaves room for a tutorial's message.
+    Node& panel = root.Add("Window", {0, -0.9f}, HudDepth::PauseMenu).SetActive(false);
     ui::Modal(panel, {12.6f, 14.4f});
     ui::Caption(panel.Add("Date"), {0, 5.9f}, {11, 1.5f}, ui::Title.Sized(1.25f));
     ui::Rule(panel.Add("Rule"), {0, 4.95f}, 10.8f);
