@@ -60,6 +60,15 @@ TEST(Infantry, EveryDeathOfEveryKindLeavesAFigureAndIsBookedOnce) {
     }
 }
 
+TEST(Infantry, ACrewRemovedTwiceInOneStepIsBookedOnce) {
+    Driver game;
+    StartBattle(game, {});
+    CrewScript& crew = Deploy(Side::Left, CrewKind::Rifleman, -5, 0).Get<HumanCrewScript>();
+    crew.KillCrew();
+    crew.KillCrew();
+    EXPECT_EQ(BattleData::CrewsLossesCount_LayerSorting_[Side::Left][CrewKind::Rifleman], 1);
+}
+
 TEST(Infantry, GasCannotFinishAManInMidJump) {
     Driver game;
     StartBattle(game, {.Trenches = {0}});

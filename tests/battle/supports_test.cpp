@@ -107,6 +107,17 @@ TEST_F(SupportsTest, AnAreaIsSwitchedClosedAndLetGoWithoutFiring) {
     EXPECT_EQ(Spent(AntiTank), 0);
 }
 
+TEST_F(SupportsTest, ATrenchsControlsDoNotFireAnOpenArea) {
+    StartWithStandingTank({.Trenches = {0.2f}, .PlayerSupports = {1, 0, 0, 0}});
+    SendIn(Side::Left, CrewKind::Rifleman);
+    game.Wait(15.1f);
+    game.Tap("MortarButton");
+    for (const char* control : {"TrenchButton", "Lock", "Slot0"})
+        game.Tap(control);
+    EXPECT_FALSE(game.TryFind("Slot0"));
+    EXPECT_EQ(Spent(Mortar), 0);
+}
+
 TEST_F(SupportsTest, AnAreaHeldNearTheEdgeScrollsTheView) {
     StartWithStandingTank({.Length = 4, .PlayerSupports = {1, 0, 0, 0}});
     game.Wait(15.1f);

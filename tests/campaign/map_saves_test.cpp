@@ -221,6 +221,19 @@ TEST_F(MapSaves, ALoadedTutorialStartsAfresh) {
     });
 }
 
+TEST_F(MapSaves, ACampaignDamagedDuringABattleReturnsToTheMenuUntouched) {
+    NewCampaign([](Driver& game) {
+        StartBattle(game);
+        WinLosingOneRifleman();
+        const std::string regions = Files::DataFolder() + "/Campains/West/regdata.vexard";
+        Files::Write(regions, "rubbish");
+        SceneManagerScript::LoadScene(SceneManagerScript::CampainSceneName);
+        game.Frames(3);
+        EXPECT_EQ(SceneManagerScript::GetCurrentScene(), SceneManagerScript::MainMenuSceneName);
+        EXPECT_EQ(Files::Read(regions, 100), "rubbish");
+    });
+}
+
 TEST_F(MapSaves, AWonCampaignShowsItsWindowAndTheNextOneTakesInput) {
     const auto holdRegions = [](int count) {
         for (int index = 0; CountRegions(RegionsControllerScript::Regions)[Side::Right] < count; ++index)

@@ -53,6 +53,14 @@ TEST_F(NewGame, ASavedCampaignGoesOnlyAfterYesAndStart) {
     EXPECT_EQ(CampainDataScript::EnemyRegionTag, RegionTag::Country1);
 }
 
+TEST_F(NewGame, DoesNotStartOverACampaignThatCannotBeDeleted) {
+    SaveCampaign();
+    Files::SetChangeHook([](std::string_view, const std::string&) { throw FileError("read-only disk"); });
+    Tap({"CampainButton", "West", "NewButton", "Yes", "StartButton"});
+    EXPECT_EQ(Scenes::Current(), "MainMenu");
+    EXPECT_TRUE(SaveLoadScript::IsCampaignLoadable());
+}
+
 TEST_F(NewGame, EachWindowKeepsItsOwnUnlocks) {
     Tap({"CampainButton", "West", "NewButton", "UnlockButtons/Medium", "Difficulty/Buttons/Medium"});
     EXPECT_EQ(CampainDataScript::_BotDataForSave.DifficultyLevel, Difficulty::Medium);
