@@ -1,4 +1,4 @@
-#include "state/save_schema.hpp"
+#include "state/purchase_schema.hpp"
 
 namespace parapet {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 using Upgrades = AtrictionDataForSave::UpgradesData;
 
 #define DATA(name) "SaveLoadScript+AtrictionModeData+DataForSave" name
-// In the file, each thing that can be bought has a class of its own.
+// A class nested in that of the upgrades.
 #define KIND(name) DATA("+UpgradesData+" name)
 
 }  // namespace
@@ -14,24 +14,13 @@ using Upgrades = AtrictionDataForSave::UpgradesData;
 namespace nrbf {
 
 template <>
-struct Schema<AtrictionBuyType> {
+struct Schema<AtrictionBuyType> : PriceMembers {
     static constexpr std::string_view kName = DATA("+AtrictionBuyType");
-
-    static void Members(auto member, auto& record) { SAVED(Cost); }
-
-    static bool IsValid(const AtrictionBuyType& record) { return IsPrice(record.Cost); }
 };
 
 template <>
-struct Schema<AtrictionLockedType> {
+struct Schema<AtrictionLockedType> : LockedPriceMembers {
     static constexpr std::string_view kName = DATA("+AtrictionLockedType");
-
-    static void Members(auto member, auto& record) {
-        Schema<AtrictionBuyType>::Members(member, record);
-        SAVED(IsUnlocked);
-    }
-
-    static bool IsValid(const AtrictionLockedType& record) { return IsPrice(record.Cost); }
 };
 
 template <>
@@ -87,32 +76,14 @@ struct Schema<Upgrades> {
 
     static void Members(auto member, auto& record) {
         SAVED(_IncomeMoneyCharacts);
-        SAVED(Rifleman, KIND("HumanCrews+Rifleman"));
-        SAVED(Assault, KIND("HumanCrews+Assault"));
-        SAVED(Machinegun, KIND("HumanCrews+Machinegun"));
-        SAVED(Sniper, KIND("HumanCrews+Sniper"));
-        SAVED(Officer, KIND("HumanCrews+Officer"));
-        SAVED(General);
-        SAVED(_Tanks, KIND("Tanks"));
-        SAVED(Mortar, KIND("Supports+Mortar"));
-        SAVED(Artillery, KIND("Supports+Artillery"));
-        SAVED(AntiTank, KIND("Supports+AntiTank"));
-        SAVED(_Gas, KIND("Gas"));
-        SAVED(_Mines, KIND("Mines"));
+        ArmsMembers(member, record, kName);
         SAVED(_UpgradeMenuButtonsData);
     }
 };
 
 template <>
-struct Schema<AtrictionDataForSave> {
+struct Schema<AtrictionDataForSave> : SideMembers {
     static constexpr std::string_view kName = DATA("");
-
-    static void Members(auto member, auto& record) {
-        SAVED(Upgrades);
-        SAVED(Money);
-    }
-
-    static bool IsValid(const AtrictionDataForSave& record) { return IsMoney(record.Money); }
 };
 
 }  // namespace nrbf

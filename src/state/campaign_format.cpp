@@ -1,11 +1,11 @@
-#include "state/save_schema.hpp"
+#include "state/purchase_schema.hpp"
 
 namespace parapet {
 namespace {
 
 using Upgrades = CampainDataForSave::UpgradesData;
 
-// In the file, each thing that can be bought has a class of its own.
+// A class nested in that of the upgrades.
 #define KIND(name) "CampainDataForSave+UpgradesData+" name
 
 }  // namespace
@@ -13,24 +13,13 @@ using Upgrades = CampainDataForSave::UpgradesData;
 namespace nrbf {
 
 template <>
-struct Schema<BuyType> {
+struct Schema<BuyType> : PriceMembers {
     static constexpr std::string_view kName = "BuyType";
-
-    static void Members(auto member, auto& record) { SAVED(Cost); }
-
-    static bool IsValid(const BuyType& record) { return IsPrice(record.Cost); }
 };
 
 template <>
-struct Schema<LockedType> {
+struct Schema<LockedType> : LockedPriceMembers {
     static constexpr std::string_view kName = "LockedType";
-
-    static void Members(auto member, auto& record) {
-        Schema<BuyType>::Members(member, record);
-        SAVED(IsUnlocked);
-    }
-
-    static bool IsValid(const LockedType& record) { return IsPrice(record.Cost); }
 };
 
 template <>
@@ -105,18 +94,7 @@ struct Schema<Upgrades> {
     static constexpr std::string_view kName = "CampainDataForSave+UpgradesData";
 
     static void Members(auto member, auto& record) {
-        SAVED(Rifleman, KIND("HumanCrews+Rifleman"));
-        SAVED(Assault, KIND("HumanCrews+Assault"));
-        SAVED(Machinegun, KIND("HumanCrews+Machinegun"));
-        SAVED(Sniper, KIND("HumanCrews+Sniper"));
-        SAVED(Officer, KIND("HumanCrews+Officer"));
-        SAVED(General);
-        SAVED(_Tanks, KIND("Tanks"));
-        SAVED(Mortar, KIND("Supports+Mortar"));
-        SAVED(Artillery, KIND("Supports+Artillery"));
-        SAVED(AntiTank, KIND("Supports+AntiTank"));
-        SAVED(_Gas, KIND("Gas"));
-        SAVED(_Mines, KIND("Mines"));
+        ArmsMembers(member, record, kName);
         SAVED(_Trenches);
         SAVED(_Intellegence);
         SAVED(_Marks, KIND("Marks"));
@@ -133,15 +111,8 @@ struct Schema<Upgrades> {
 };
 
 template <>
-struct Schema<CampainDataForSave> {
+struct Schema<CampainDataForSave> : SideMembers {
     static constexpr std::string_view kName = "CampainDataForSave";
-
-    static void Members(auto member, auto& record) {
-        SAVED(Upgrades);
-        SAVED(Money);
-    }
-
-    static bool IsValid(const CampainDataForSave& record) { return IsMoney(record.Money); }
 };
 
 template <>
