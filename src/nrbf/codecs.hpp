@@ -122,20 +122,20 @@ struct Codec<T> {
 
 private:
     static Class Describe(const T& record, std::string_view name, const std::string& library) {
-        Class type{std::string(name), false, requires {Schema<T>::kIsValueType;
+        constexpr bool kIsValueType = requires {
+            Schema<T>::kIsValueType;
+        };
+        Class type{std::string(name), false, kIsValueType};
+        Schema<T>::Members(
+            [&]<class Field>(std::string_view member, const Field&, auto... className) {
+                Type declared = Codec<Field>::Declared(library);
+                ((declared.ClassName = className), ...);
+                type.Members.push_back({std::string(member), std::move(declared)});
+            },
+            record);
+        return type;
     }
 };
-Schema<T>::Members(
-    [&]<class Field>(std::string_view member, const Field&, auto... className) {
-        Type declared = Codec<Field>::Declared(library);
-        ((declared.ClassName = className), ...);
-        type.Members.push_back({std::string(member), std::move(declared)});
-    },
-    record);
-return type;
-}  // namespace parapet::nrbf
-}
-;
 
 // An absent record is a null.
 template <class T>
