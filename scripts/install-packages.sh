@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs those of packages.txt that are missing. Without apt it only names what is needed.
+# Installs those of packages.txt that are missing, and with --tools those of tool-packages.txt too.
+# Without apt it only names what is needed.
 set -euo pipefail
-mapfile -t packages <"$(dirname "$0")/packages.txt"
+cd "$(dirname "$0")"
+lists=(packages.txt)
+[[ ${1:-} != --tools ]] || lists+=(tool-packages.txt)
+mapfile -t packages < <(cat "${lists[@]}")
 
 if ! command -v apt-get >/dev/null; then
     echo "Parapet needs your system's equivalents of these Debian packages: ${packages[*]}" >&2
