@@ -149,6 +149,21 @@ TEST_F(MapSaves, QuittingAndClosingKeepPurchasesAndDropStagedOrders) {
     Reload([](Driver& game) { EXPECT_EQ(game.TextOf("TopPanel/Intellegence/Value"), "13"); });
 }
 
+TEST_F(MapSaves, TheOpeningShowsNextTurnsPurchasesInFull) {
+    NewCampaign([](Driver& game) {
+        CampainDataScript::PlayerRecord().Upgrades._Marks.PurchasedOnNextRound = 1500;
+        game.LoseFocus();
+        KillProgram();
+    });
+    Reload([](Driver& game) {
+        EXPECT_EQ(game.TextOf("TopPanel/Marks/NextRound"), "+1500");
+        game.Tap("BuyButton");
+        game.Slide("PurchaseWindow/Marks/Slider", 1);
+        game.Tap("PurchaseWindow/Ok");
+        EXPECT_EQ(game.TextOf("TopPanel/Marks/NextRound"), "+1k");
+    });
+}
+
 TEST_F(MapSaves, TheComputersPlannedTurnIsNotSaved) {
     NewCampaign([](Driver& game) {
         EndPlayersTurn(game);

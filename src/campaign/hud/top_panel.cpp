@@ -27,11 +27,28 @@ void BuildStock(Node& stock, Inventory item) {
                 ui::Number.Sized(0.52f).In(ui::Go.Shaded(0.8f)));
 }
 
+Node& StockEntry(Inventory item) {
+    return InventoryTopPanelInfoScript::TR->Find("Stocks").Child(IndexOf(item));
+}
+
+Label& NextRoundLabel(Inventory item) {
+    return StockEntry(item).Find("NextRound").Get<Label>();
+}
+
 }  // namespace
 
 void InventoryTopPanelInfoScript::OnCreate() {
     TR = Self();
     CampainDataForSave::OnPlayerMoneyChanged = ChangeMoneyText;
+}
+
+// The map's opening writes the next turn's purchases in full once; every later update shortens them.
+void InventoryTopPanelInfoScript::OnStart() {
+    UpdateAllTexts();
+    for (const Inventory item : kInventories) {
+        const InventoryType& stock = StockOf(CampainDataScript::PlayerRecord(), item);
+        NextRoundLabel(item).SetText("+" + ToText(stock.PurchasedOnNextRound));
+    }
 }
 
 void InventoryTopPanelInfoScript::OnDestroy() {
@@ -48,11 +65,9 @@ void InventoryTopPanelInfoScript::UpdateAllTexts() {
     ChangeMoneyText();
     for (const Inventory item : kInventories) {
         const InventoryType& stock = StockOf(CampainDataScript::PlayerRecord(), item);
-        Node& entry = TR->Find("Stocks").Child(IndexOf(item));
-        entry.Find("Value").Get<Label>().SetText(ConvertValueToKKFormat(stock.CurrentValue, kLongestStock));
-        entry.Find("NextRound")
-            .Get<Label>()
-            .SetText("+" + ConvertValueToKKFormat(stock.PurchasedOnNextRound, kLongestStock));
+        StockEntry(item).Find("Value").Get<Label>().SetText(
+            ConvertValueToKKFormat(stock.CurrentValue, kLongestStock));
+        NextRoundLabel(item).SetText("+" + ConvertValueToKKFormat(stock.PurchasedOnNextRound, kLongestStock));
     }
 }
 
