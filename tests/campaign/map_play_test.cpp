@@ -188,6 +188,26 @@ TEST(EasternMap, ZoomedOutATapNearEachCornerChoosesTheRegionThere) {
     }
 }
 
+TEST_P(MapPlay, MarkButtonsShadeWhilePressed) {
+    CampainDataScript::PlayerRecord().Upgrades._Marks.CurrentValue = 3;
+    RegionsControllerScript::BeginTurn(0);
+    TapRegion(game, 487);
+    game.Wait(1);
+    const auto pressedColor = [&](const std::string& name) {
+        Node& button = game.Find("MarksPanel/" + name);
+        const Color normal = button.Get<SpriteRenderer>().GetColor();
+        game.Press(game.PixelOf(button));
+        game.Frames(2);
+        const Color pressed = button.Get<SpriteRenderer>().GetColor();
+        game.Release();
+        game.Frames(2);
+        return std::pair(normal, pressed);
+    };
+    EXPECT_EQ(pressedColor("Black").second, Color(0.2f, 0.2f, 0.2f, 1));
+    const auto [red, pressedRed] = pressedColor("Red");
+    EXPECT_EQ(pressedRed, red.Shaded(0.7f));
+}
+
 TEST(TopPanel, ShortensLongNumbers) {
     const auto format = InventoryTopPanelInfoScript::ConvertValueToKKFormat;
     EXPECT_EQ(format(9999, 9999), "9999");

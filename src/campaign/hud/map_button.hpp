@@ -16,6 +16,9 @@ public:
     // In place of the usual shade, for a button that a finger all but covers.
     void SetPressedShade(float shade) { pressedShade_ = shade; }
 
+    // In place of the usual shade, for a button too dark to darken.
+    void SetPressedColor(Color color) { pressedColor_ = color; }
+
 protected:
     void Clicked() override { action_(); }
 
@@ -24,6 +27,8 @@ private:
         Consume();
         if (pressedShade_)
             PressedButtonColor = NotPressedButtonColor.Shaded(*pressedShade_);
+        else if (pressedColor_)
+            PressedButtonColor = *pressedColor_;
         ButtonScript::MouseDown();
     }
 
@@ -34,6 +39,7 @@ private:
 
     std::function<void()> action_;
     std::optional<float> pressedShade_;
+    std::optional<Color> pressedColor_;
 };
 
 // A map button of which there is one, for other scripts to find once it has been shown.

@@ -21,7 +21,7 @@ struct MarkButton {
 
 constexpr MarkButton kButtons[]{
     {MarkState::White, "White", kWhite, ui::Ink, {-0.75f, 0.75f}},
-    {MarkState::Black, "Black", Color::Hex(0x2b2824), ui::Paper, {0.75f, 0.75f}},
+    {MarkState::Black, "Black", Color::Hex(0x15130f), ui::Paper, {0.75f, 0.75f}},
     {MarkState::Red, "Red", Color::Hex(0xd0402e), ui::Paper, {-0.75f, -0.75f}},
     {MarkState::Blue, "Blue", Color::Hex(0x3a78c8), ui::Paper, {0.75f, -0.75f}},
 };
@@ -31,8 +31,13 @@ InventoryType& MarksStock() {
 }
 
 void BuildButton(Node& node, const MarkButton& button) {
+    // Black cannot darken, so a black button greys while it is pressed.
+    constexpr Color kPressedBlack{0.2f, 0.2f, 0.2f, 1};
     node.Attach<Collider>(Shape::Box(node.Attach<SpriteRenderer>("campaign/mark_button", button.Fill).Size()));
-    node.Attach<MapButtonScript>([mark = button.Mark] { AddMarkPanelScript::SomeMarkButtonPressed(mark); });
+    auto& script =
+        node.Attach<MapButtonScript>([mark = button.Mark] { AddMarkPanelScript::SomeMarkButtonPressed(mark); });
+    if (node.Name().find("Black") != std::string::npos)
+        script.SetPressedColor(kPressedBlack);
     ui::Icon(node.Add("Check").SetActive(false), {}, "ui/glyph/check", 0.75f, button.Check);
 }
 
