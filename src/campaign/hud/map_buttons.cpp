@@ -9,8 +9,7 @@
 namespace parapet {
 namespace {
 
-// How far from the middle the buttons stand, as shares of half the view's width.
-constexpr float kCornerButtonShare = 1 - 0.1366f;
+// How far from the middle the pause button stands, as a share of half the view's width.
 constexpr float kPauseButtonShare = 1 - 0.12f;
 
 constexpr float kPressedShade = 0.5f;
@@ -41,8 +40,8 @@ void ButtonAbortTransitionScript::Clicked() {
     TransferCrewControllerScript::AbortSendersOrders();
 }
 
-void CornerButtonBody(Node& node, float side, std::string_view sprite) {
-    node.SetLocalPosition(Vec2(side * kCornerButtonShare * CampainUIScript::HalfWidth(), -7.3f));
+void CornerButtonBody(Node& node, float side, float inset, std::string_view sprite) {
+    node.SetLocalPosition(Vec2(side * (1 - inset) * CampainUIScript::HalfWidth(), -7.3f));
     node.Attach<Collider>(Shape::Oval(node.Attach<SpriteRenderer>(sprite).Size()));
 }
 
@@ -52,16 +51,16 @@ void BuildMapButtons(Node& hud) {
                                          ui::Square("ui/glyph/pause", ui::Face::Dark, 1.6f))
         .SetPressedShade(kPressedShade);
     Node& mode = hud.Add("ModeButton");
-    CornerButtonBody(mode, -1, kBattleModeSprite);
+    CornerButtonBody(mode, -1, kRoundButtonInset, kBattleModeSprite);
     mode.Attach<ChangeRegionsModeButtonScript>().SetPressedShade(kPressedShade);
 
     Node& turnControls = hud.Add("TurnControls");
     Node& endRound = turnControls.Add("EndRoundButton");
-    CornerButtonBody(endRound, 1, "campaign/button/end_turn");
+    CornerButtonBody(endRound, 1, kRoundButtonInset, "campaign/button/end_turn");
     endRound.Attach<EndRoundButtonScript>().SetPressedShade(kPressedShade);
 
     Node& abort = turnControls.Add("AbortButton").SetActive(false);
-    CornerButtonBody(abort, 1, "campaign/button/abort");
+    CornerButtonBody(abort, 1, kTurnButtonInset, "campaign/button/abort");
     abort.Attach<ButtonAbortTransitionScript>().SetPressedShade(kPressedShade);
 }
 

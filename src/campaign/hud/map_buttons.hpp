@@ -26,8 +26,12 @@ private:
     void Clicked() override;
 };
 
+// How far inside the view's side edge a corner button stands, as a share of half the view's width.
+inline constexpr float kRoundButtonInset = 0.1366f;  // End Round and the mode button
+inline constexpr float kTurnButtonInset = 0.1333f;   // the abort button and the computer's end-turn button
+
 // A round button in a bottom corner of the view: `side` is -1 for the left one and 1 for the right.
-void CornerButtonBody(Node& node, float side, std::string_view sprite);
+void CornerButtonBody(Node& node, float side, float inset, std::string_view sprite);
 
 // Adds the three buttons above, and End Round, to the HUD's root.
 void BuildMapButtons(Node& hud);

@@ -100,7 +100,8 @@ void BuildEndTurnWindow(Node& root) {
 }
 
 void BuildEndBotsTurnButton(Node& root) {
-    CornerButtonBody(root.SetLayer(Layers::FreezeTimeInputColliders), 1, "campaign/button/end_enemy_turn");
+    CornerButtonBody(root.SetLayer(Layers::FreezeTimeInputColliders), 1, kTurnButtonInset,
+                     "campaign/button/end_enemy_turn");
     root.Attach<EndBotsTurnButtonScript>();
 }
 
