@@ -64,6 +64,17 @@ TEST(UpgradeMenu, SellsTwoUpgradesAndTwoVideosATurn) {
     EXPECT_FALSE(game.TryFind("WatchAdForFree"));
 }
 
+TEST(UpgradeMenu, AHexagonNotOnSaleLeavesNoTraceOfWhatItIs) {
+    Driver game;
+    OpenMenuAsGermany(game);
+    EXPECT_FALSE(game.TryFind("Socket/Hint"));
+    for (const UM_HexagonScript* hexagon : Scenes::Root().GetAll<UM_HexagonScript>()) {
+        if (!hexagon->IsOnSale() && !hexagon->IsBought()) {
+            EXPECT_EQ(hexagon->Self().Get<SpriteRenderer>().GetColor().A, 0) << hexagon->Self().Name();
+        }
+    }
+}
+
 TEST(UpgradeMenu, ADragBuysNothingAndClosingGivesTheMapItsViewBack) {
     Driver game;
     StartCampaign(game, Front::West, Side::Right);

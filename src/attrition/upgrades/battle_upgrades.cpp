@@ -142,7 +142,8 @@ void AddLine(Node& hexagons, Node& sockets, const UpgradeLine& line, UpgradeShop
 
 void BuildBattleUpgrades(Node& root, UpgradeShop& shop) {
     Node& sockets = root.Add("Sockets");
-    AddHexagon(root.Add("Start"), sockets, "StartButton", {}, {.Icon = "upgrades/upgrade", .Major = true})
+    AddHexagon(root.Add("Start"), sockets, "StartButton", {},
+               {.Icon = "upgrades/upgrade", .Major = true, .Hinted = true})
         .Attach<GS_AM_HexagonScript>(shop, nullptr);
     for (const UpgradeLine& line : UpgradeLines())
         AddLine(root.Add(std::string(line.Name)), sockets, line, shop);
