@@ -139,11 +139,11 @@ Routine HumanUnitScript::JumpToTrench() {
     const Vec2 startPos = Self().Position();
     UnitState = JumpingIntoTrench;
     co_await FollowMarker(JumpMarker(), startPos);
+    // If he is the last and the trench has no place for them, this orders the whole crew out again, and he
+    // climbs out from where his jump has brought him.
+    humanCrewScript_->HumanUnitEnterTrench();
     Self().SetPosition(startPos + world::kTrenchJump * Vec2{DirectionMove, 1});
     ++iPassedTrenchesCount_;
-
-    // If he is the last and the trench has no place for them, this orders the whole crew out again.
-    humanCrewScript_->HumanUnitEnterTrench();
     if (UnitState == ClimbingOut)
         co_return;
     if (IsEnemyInRange())
