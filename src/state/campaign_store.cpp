@@ -148,7 +148,9 @@ bool SaveLoadScript::SaveCampaign(const RegionRecords& regions, const CampainSta
         Add(save, SaveBotDataWay, CampainDataScript::_BotDataForSave);
         Add(save, SavePlayerBotDataWay, CampainDataScript::_PlayerBotDataForSave);
         Add(save, SaveRegionsDataWay, regions);
-        Add(save, kStatsWay, stats);
+        // A tutorial keeps no statistics.
+        if (CampainDataScript::_BotDataForSave.DifficultyLevel != Difficulty::Tutorial)
+            Add(save, kStatsWay, stats);
         AddUnitStatistics(save);
         if (unsettledBattle) {
             Add(save, SaveBattleQuitDataWay, *unsettledBattle);

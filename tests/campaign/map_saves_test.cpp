@@ -236,6 +236,17 @@ TEST_F(MapSaves, ALoadedTutorialStartsAfresh) {
     });
 }
 
+TEST_F(MapSaves, ATutorialSavesNoStatistics) {
+    NewCampaign(
+        [](Driver& game) {
+            game.LoseFocus();
+            const std::string folder = Files::DataFolder() + "/Campains/West/";
+            EXPECT_TRUE(Files::Exists(folder + "regdata.vexard"));
+            EXPECT_FALSE(Files::Exists(folder + "CampainStatsData.vexacsd"));
+        },
+        Difficulty::Tutorial);
+}
+
 TEST_F(MapSaves, ACampaignDamagedDuringABattleReturnsToTheMenuUntouched) {
     NewCampaign([](Driver& game) {
         StartBattle(game);
