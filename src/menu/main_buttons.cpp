@@ -18,7 +18,8 @@ constexpr float kCornerRow = 7.4f;
 constexpr float kGamesRow = -5.35f;
 constexpr float kLowerRow = -7.65f;
 
-// The three ways to play. Each button opens its window.
+// The three ways to play. Each button opens its window: CampainButtonScript, SingleGameButtonScript and
+// MM_BattleOfAttrictionButtonScript, one per row.
 struct GameButton {
     const char* Name;
     const Text& Caption;
@@ -100,7 +101,7 @@ void AddLowerRow(Node& panel) {
     ui::Button<MainMenuRulesButtonScript>(panel.Add("RulesButton"), {-11.4f, kLowerRow},
                                           {.Size = kSize, .Caption = MainMenuTexts::Rules});
 
-    // Only a label: there is no play over a network.
+    // MultiplayerButtonScript: only a label, since there is no play over a network.
     Node& online = panel.Add("MultiplayerButton");
     ui::ButtonBody(online, {-6.3f, kLowerRow},
                    {.Size = kSize, .Caption = MainMenuTexts::MultiplayerButton, .Icon = "ui/glyph/lock"});

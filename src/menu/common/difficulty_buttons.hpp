@@ -14,7 +14,9 @@ struct DifficultyChoice {
     void (*SetCurrentDifficultyState)(Difficulty);
 };
 
-// One button of such a row. The chosen one wears a frame; showing any of them chooses Easy.
+// One button of such a row. The chosen one wears a frame; showing any of them chooses Easy. In the campaign
+// window it is MAINMENU_CampainDifficultyButtonsScript, in the endless battle's MM_BA_DifficultyButtonsScript,
+// and in the custom battle's MAINMENU_SingleGameDifficultyLevelButtonsScript.
 class DifficultyButtonsScript final : public ButtonScript {
 public:
     DifficultyButtonsScript(const DifficultyChoice& choice, Difficulty difficulty)

@@ -22,7 +22,8 @@ private:
     Side playerSide_ = Side::Left;
 };
 
-// The arrow between the flags.
+// The arrow between the flags: MM_CW_CountriesArrowScript in the campaign window, MM_BA_CountriesArrowScript
+// in the endless battle's, and MM_SG_CountriesArrowScript in the custom battle's.
 class CountriesArrowScript final : public ButtonScript {
     void Clicked() override { Self().Parent().Get<FlagsControllerScript>().ChangeSides(); }
 };

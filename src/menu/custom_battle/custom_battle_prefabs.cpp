@@ -195,6 +195,8 @@ void BuildTrenchSlider(Node& slider) {
 void BuildSingleGameFrontSelection(Node& window, Node& singleGameWindow, Node& mainButtons) {
     menu::AddHeading(window, MainMenuTexts::SingleGameButton);
     menu::AddBackButton(window).Attach<BackButtonScript>(mainButtons, window);
+    // MM_SG_AnyFrontButtonScript, as MM_SG_WestFrontButtonScript and MM_SG_EastFrontButtonScript: a front sets
+    // its countries, with the player on the left.
     menu::AddFrontButtons(window, [&singleGameWindow](Front front) {
         MM_SG_FlagsControllerScript::SetCountries(front, Side::Left);
         singleGameWindow.SetActive(true);
@@ -204,6 +206,7 @@ void BuildSingleGameFrontSelection(Node& window, Node& singleGameWindow, Node& m
 void BuildSingleGameWindow(Node& window, Node& mainButtons) {
     window.Attach<MainMenuSingleGameWindowScript>();
     menu::AddHeading(window, MainMenuTexts::SingleGameButton);
+    // SGW_BackButtonScript: back to the main buttons.
     menu::AddBackButton(window).Attach<BackButtonScript>(mainButtons, window);
     AddSaveButton(window);
     BuildLeftPart(window.Add("LeftPart"));

@@ -62,6 +62,9 @@ void MainMenuSingleGameWindowScript::LoadOrInitSingleGameSaveData() {
     _SingleGameSaveData = SaveLoadScript::LoadMainMenuSingleGameWindowData();
 }
 
+// The window finds its widgets, so none of them registers itself through InitSliderMainMenuFieldSizeScript,
+// InitNumberOfTrenchesInputFieldScript or InitNumberOfMinesInputFieldScript. The sliders keep the edit button's
+// state, so the window holds no _EditTrenchesButtonScript and needs no InitEditTrenchesButtonScript.
 void MainMenuSingleGameWindowScript::OnCreate() {
     TR = Self();
     Node& field = Self().Find("RightPart/FieldSizeAndTrenchesDistribution");

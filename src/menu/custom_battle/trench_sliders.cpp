@@ -39,6 +39,7 @@ void RectangeFrameScript::SetSize(Vec2 size) {
 
 void SliderTrenchesPositionScript::OnCreate() {
     const Vec2 size{SliderWidth(), kHeight};
+    // Its _RectangeFrameScript, closed around the slider.
     Self().Find("Frame").Get<RectangeFrameScript>().SetSize(size);
     InitOnAwake(Self().Attach<Collider>(Shape::Box(size)), *Ruler::Point0TR,
                 Window::_SliderMainMenuFieldSizeScript->Self(), &Self().Find("Text").Get<Label>(), false,

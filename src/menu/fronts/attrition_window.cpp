@@ -50,6 +50,7 @@ void BuildAttritionWindow(Node& window, Node& mainButtons) {
 
     Node& fronts = window.Add("Fronts");
     Node& newBattle = window.Add("NewBattleMenu");
+    // MM_AM_AnyFrontButtonScript, as MM_AM_WestFrontButtonScript and MM_AM_EastFrontButtonScript.
     menu::AddFrontButtons(fronts, [&newBattle](Front front) {
         AtrictionModeData::SetCurrentBattleName(front);
         newBattle.SetActive(true);
@@ -74,6 +75,7 @@ bool MM_LoadAttrictionMenuButtonScript::CanLoad() const {
     return Files::Exists(folder) && !Files::List(folder).empty();
 }
 
+// MM_WindowAskPlayerAboutStartNewAttrictionScript: the twin of the campaign window's question.
 void BuildWindowAskPlayerAboutStartNewAttriction(Node& root) {
     BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewAttriction,
                      MM_OpenNewAtrictionMenuButtonScript::OpenNewAttrictionMenuMenu);

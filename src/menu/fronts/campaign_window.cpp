@@ -21,6 +21,8 @@ public:
 
     static inline Ref<Node> TR;
 
+    // The pages are found by name whenever one is shown, so the New/Load page is a plain node: it needs no
+    // MM_CW_NewAndLoadButtonsMenuScript to be reached while hidden, nor InitMeFromMainMenuCampainWidnowScript.
     static void Show(Page page) {
         TR->Find("Buttons1").SetActive(page == Page::Fronts);
         TR->Find("NewAndLoadButtonsMenu").SetActive(page == Page::NewOrLoad);
@@ -79,6 +81,7 @@ struct MAINMENU_NewCampainControllerScript {
         CampainDataScript::_BotDataForSave.DifficultyLevel = newState;
     }
 
+    // A campaign is named after its front, so the menu has no MAINMENU_CampainNameInputFieldScript.
     static void StartNewCampain(Side playerSide) {
         // The map would mix whatever is left of the old campaign into the new one.
         if (!SaveLoadScript::ResetCampaignFolder())
@@ -115,6 +118,8 @@ void BuildCampaignWindow(Node& window, Node& mainButtons) {
     window.Attach<MainMenuCampainWindowScript>();
     menu::AddHeading(window, MainMenuTexts::CampainButton);
 
+    // MM_CW_CampaignButtonScript, as MM_CW_WestFrontCampaignButtonScript and
+    // MM_CW_EastFrontCampaignButtonScript: the front is its IndexOfCampaignNameInCampainDataScript.
     Node& fronts = window.Add("Buttons1");
     menu::AddFrontButtons(fronts, [](Front front) {
         CampainDataScript::InitCurrentCampainName(front);
@@ -133,6 +138,7 @@ void BuildCampaignWindow(Node& window, Node& mainButtons) {
     newCampaign.Build(window.Add("NewCampainMenu"), fronts);
 }
 
+// WindowAskPlayerAboutStartNewCampainScript: asks before a new campaign takes the place of a saved one.
 void RegisterCampaignWindowPrefabs() {
     Prefabs::Register(kQuestionTemplate, [](Node& root) {
         BuildYesNoWindow(root, MainMenuTexts::WindowAskPlayerAboutStartNewCampain,

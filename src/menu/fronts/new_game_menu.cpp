@@ -12,6 +12,11 @@ namespace {
 constexpr std::array kLockedDifficulties{Difficulty::Medium, Difficulty::Hard};
 constexpr Vec2 kDifficultyButtonSize{4.9f, 1.7f};
 
+// One for each locked difficulty of each window:
+// MAINMENU_CW_WatchAdForUnlockMediumLevelButtonScript and
+// MAINMENU_CW_WatchAdForUnlockHardLevelButtonScript in the campaign window,
+// MM_BA_WatchAdButtonToUnlockMediumScript and
+// MM_BA_WatchAdToUnlockHardDifficultyScript in the endless battle's.
 class MAINMENU_WatchAdForUnlockDifficultyLevelButtonScript final : public MM_WatchButtonToUnlockScript {
 public:
     MAINMENU_WatchAdForUnlockDifficultyLevelButtonScript(DifficultyLockWindowScript& window,
@@ -25,7 +30,8 @@ private:
     Difficulty difficulty_;
 };
 
-// The side selector of either window. The choice stays here until the game is started.
+// The side selector of either window, MM_CW_FlagsControllerScript in the campaign's and
+// MM_BA_FlagsControllerScript in the endless battle's. The choice stays here until the game is started.
 class NewGameFlagsScript final : public FlagsControllerScript {
 public:
     explicit NewGameFlagsScript(const Front& chosen) : chosen_(chosen) {}
@@ -84,6 +90,7 @@ void NewGameMenu::Build(Node& page, Node& fronts) const {
     using Texts = MainMenuTexts::NewCampainMenuTexts;
     auto& window = page.Parent().Get<DifficultyLockWindowScript>();
     page.SetActive(false);
+    // NCM_BackButtonScript: back to the window's fronts.
     menu::AddBackButton(page).Attach<BackButtonScript>(fronts, page);
 
     ui::Panel(page.Add("Panel", {0, -0.8f}), {23, 14.4f});
@@ -97,6 +104,8 @@ void NewGameMenu::Build(Node& page, Node& fronts) const {
     AddUnlockButtons(difficulty, window);
     window.DifficultyTR = difficulty;
 
+    // MAINMENU_StartNewCampainButtonScript in the campaign window, MM_BA_StartNewBattleButtonScript in the
+    // endless battle's.
     ui::Button<ActionButtonScript>(
         page.Add("StartButton"), {0, -6},
         {.Size = {7, 1.9f}, .Face = ui::Face::Go, .Caption = Texts::Start, .TextSize = 0.95f},
@@ -106,12 +115,16 @@ void NewGameMenu::Build(Node& page, Node& fronts) const {
 void BuildYesNoWindow(Node& root, const Text& question, std::function<void()> yes) {
     ui::Modal(root, {17, 7.5f}, Layers::InputColliders);
     ui::Caption(root.Add("Question"), {0, 1.2f}, {14.5f, 3.4f}, ui::Body.Sized(0.85f), question);
+    // WindowAskPlayerAboutStartNewCampainYesButtonScript in the campaign window,
+    // MM_WindowAskPlayerAboutStartNewAttrictionYesButtonScript in the endless battle's.
     ui::Button<ActionButtonScript>(root.Add("Yes"), {3.4f, -1.9f},
                                    {.Face = ui::Face::Danger, .Caption = CampainUITexts::Yes},
                                    [&root, yes = std::move(yes)] {
                                        yes();
                                        root.Destroy();
                                    });
+    // WindowAskPlayerAboutStartNewCampainNoButtonScript in the campaign window,
+    // MM_WindowAskPlayerAboutStartNewAttrictionNoButtonScript in the endless battle's.
     ui::Button<ActionButtonScript>(root.Add("No"), {-3.4f, -1.9f}, {.Caption = CampainUITexts::No},
                                    [&root] { root.Destroy(); });
 }

@@ -113,6 +113,7 @@ void BuildStalemate(Node& scene) {
 
 }  // namespace
 
+// The page's labels are those that CampainRulesTexts holds, each showing the text of its role.
 void BuildCampaignRulesPage(Node& page) {
     AddPageTitle(page, CampaignTexts::Title);
     Node& group = page.Add("HexagonsAndDescriptions");
@@ -134,6 +135,7 @@ void BuildCampaignRulesPage(Node& page) {
                 CampaignTexts::Rules);
 }
 
+// The page's labels are those that BattleRulesTexts holds: the title and the rules.
 void BuildBattleRulesPage(Node& page) {
     AddPageTitle(page, BattleTexts::Title);
     BuildStalemate(page.Add("Illustration", {0, 0.6f}).SetLocalScale(0.65f));

@@ -16,6 +16,8 @@ struct Item {
     const Text& Message;
 };
 
+// RulesRiflemanInfoButtonScript, RulesAssaultInfoButtonScript, RulesMachinegunInfoButtonScript,
+// RulesSniperInfoButtonScript, RulesOfficerInfoButtonScript and RulesTankInfoButtonScript, one per row.
 constexpr Item kTroops[] = {
     {"RulesRiflemanInfoButton", "icons/crew/britian_rifleman", Texts::Riflemen, Texts::RiflemansInfo},
     {"RulesAssaultInfoButton", "icons/crew/german_assault", Texts::Assaults, Texts::AssaultsInfo},
@@ -26,6 +28,8 @@ constexpr Item kTroops[] = {
     {"RulesTankInfoButton", "icons/crew/britian_tank", Texts::Tanks, Texts::TanksInfo},
 };
 
+// RulesMortarInfoButtonScript, RulesArtilleryInfoButtonScript, RulesAntitankInfoButtonScript and
+// RulesGasInfoButtonScript.
 constexpr Item kSupports[] = {
     {"RulesMortarInfoButton", "icons/support/mortar", Texts::Mortar, Texts::MortarInfo},
     {"RulesArtilleryInfoButton", "icons/support/artillery", Texts::Artillery, Texts::ArtilleryInfo},
@@ -33,6 +37,7 @@ constexpr Item kSupports[] = {
     {"RulesGasInfoButton", "icons/support/gas", Texts::Gas, Texts::GasInfo},
 };
 
+// RulesMinesInfoButtonScript, RulesTrenchesInfoButtonScript and RulesIntellegenceInfoButtonScript.
 constexpr Item kOthers[] = {
     {"RulesMinesInfoButton", "icons/mine", Texts::Mines, Texts::MinesInfo},
     {"RulesTrenchesInfoButton", "icons/trench", Texts::Trenches, Texts::TrenchesInfo},

@@ -12,7 +12,8 @@ namespace {
 constexpr Vec2 kBackgroundSize{32, 2 * ui::kViewSize};
 constexpr float kDepth = -1;
 
-// An arrow of a page: it shows the page `step` places on, in place of its own.
+// An arrow of a page: it shows the page `step` places on, in place of its own. Stepping back it is
+// TurnLeftListButtonScript, stepping on TurnRightListButtonScript.
 class TurnListButtonScript final : public ButtonScript {
 public:
     explicit TurnListButtonScript(int step) : step_(step) {}
@@ -66,6 +67,7 @@ void BuildRulesWindow(Node& root) {
     for (Node* page : pages.Children())
         AddNavigation(*page, pages.ChildCount());
 
+    // RW_BackButtonScript: closing the window is going back.
     Node& back = root.Add("BackButton");
     ui::Button<ActionButtonScript>(back, {0, menu::kTopRow}, ui::Square("ui/glyph/close"),
                                    [&root] { root.Destroy(); });
