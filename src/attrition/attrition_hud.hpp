@@ -6,7 +6,13 @@
 // What the endless battle adds to the battle's screen: money, the opponent's level, and buttons with prices.
 namespace parapet {
 
-// Buys a crew. It stays locked until its kind's line of upgrades is complete.
+// Buys a crew. It stays locked until its kind's line of upgrades is complete. One class serves every kind:
+// AtrictionRiflemanCrewButtonScript, never locked,
+// AtrictionAssaultCrewButtonScript,
+// AtrictionMachinegunCrewButtonScript,
+// AtrictionSniperCrewButtonScript,
+// AtrictionOfficerCrewButtonScript, never locked, and
+// AtrictionTankCrewButtonScript.
 class AtrictionBehaviourCrewButtonScript final : public CrewButtonScript {
 public:
     static inline ByCrew<Ref<AtrictionBehaviourCrewButtonScript>> This;

@@ -31,6 +31,7 @@ void AtrictionModeWindowIntroScript::Build(Node& root) {
     ui::Rule(root.Add("Rule"), {0, 4.7f}, 14);
     ui::Caption(root.Add("Text"), {0, 0}, {21.4f, 8.6f}, ui::Body.Sized(0.74f).Left(),
                 BattlefieldSceneTexts::AtrictionModeTexts::IntroMessage);
+    // AtrictionModeWindowBeginButtonScript: closing the window lets the battle run.
     ui::Button<ActionButtonScript>(
         root.Add("Begin"), kBeginPlace,
         {.Face = ui::Face::Go, .Caption = TutorialTexts::Campain::IntroWindow::Begin}, BeginButtonPressed);

@@ -62,6 +62,8 @@ class GS_AM_UpgradeMenuCloseButtonScript final : public ButtonScript {
     }
 };
 
+// GS_AM_UpgradeMenuUIScript: the layer that the menu's camera carries along and scales in `ViewChanged`. Its
+// money label, GS_AM_UpgradeMenuMoneyTextScript, is written by the controller whenever the money changes.
 void BuildUi(Node& layer) {
     const float halfWidth = ui::kViewSize * Screen::Aspect();
     layer.SetLayer(Layers::FreezeTimeInputColliders).SetLocalScale(kFirstCameraSize / ui::kViewSize);
@@ -132,6 +134,10 @@ void RegisterBattleUpgradeMenuPrefabs() {
                                                        .Caption = Texts::OpenUpgradeMenuButton,
                                                        .Icon = "upgrades/upgrade"});
     });
+    // The campaign's confirmation window, GS_AM_UpgradeMenuWindowUnlockSomethingScript here, with its
+    // GS_AM_UM_WindowUnlockSomeApplyButtonScript,
+    // GS_AM_UM_WindowUnlockSomeAbortButtonScript and
+    // GS_AM_UM_WatchAdButtonScript.
     Prefabs::Register(kWindowTemplate, [](Node& root) {
         root.SetLocalPosition(Vec3{0, 0, -0.0001f});
         BuildConfirmationWindow(root, Texts::UpgradeMenu::WatchAdButton);

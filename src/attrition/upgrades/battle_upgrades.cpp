@@ -18,13 +18,17 @@ namespace {
 using Texts = BattlefieldSceneTexts::AtrictionModeTexts::UpgradeMenu;
 
 constexpr int kHexagonCost = 300;
+// GS_AM_UM_UpgradeButtonParentControllerScript: the group of a line's statistic buttons, shown once its last
+// hexagon is bought.
 constexpr const char* kButtonGroup = "UpgradeButtons";
 
 AtrictionDataForSave& Record() {
     return AtrictionModeControllerScript::PlayerRecord();
 }
 
-// The start hexagon, or, given a line, the one at its node's sibling index.
+// The start hexagon, or, given a line, the one at its node's sibling index:
+// GS_AM_HexagonStartButtonScript without a line, and with one
+// GS_AM_HexagonZeroUpgradeBehaviourScript, whose states are those of GS_AM_HexagonClassicBehaviourScript.
 class GS_AM_HexagonScript final : public UM_HexagonScript {
 public:
     GS_AM_HexagonScript(UpgradeShop& shop, const UpgradeLine* line)
