@@ -73,6 +73,9 @@ Routine Controller::HighlightAddMinesTrenchesPanelAndCrewsPanel_WaitGetTouchToAd
     Forbid(plus);
 }
 
+// The trench steps find what they work on when they need it, instead of handing it on to the next step:
+// trenches_MinesPanelScript is `DefencesPanel()`, addMines_TrenchesToRegionButtonScript the plus button of the
+// step before, addTrenchesSliderScript the window's slider and okButtonAddMinesAndTrenchesScript its "Ok".
 Routine Controller::WaitForMoveTrenchesSliderByUser(Ref<RegionScript> region) {
     Lower(region->Self());
     PrintNewMessage(Texts::AddTrenchesPointsText());

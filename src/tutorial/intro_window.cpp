@@ -60,6 +60,8 @@ void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, Side player, Spri
     const Text& side = player == Side::Left ? Texts::TheTripleEntente : Texts::Germany;
     ui::Caption(window.Add("Text"), {2.1f, kPortraitPlace.y}, {10, 3.8f}, ui::Body.Sized(0.82f).Left(),
                 Texts::YouArePlayingFor() + side() + Texts::Text());
+    // TutorialCampainWindowBeginButtonScript in the campaign, TutorialGameWindowBeginButtonScript in the
+    // battle.
     ui::Button<MapButtonScript>(
         window.Add("Begin"), {0, -3.1f},
         {.Size = {6, 1.6f}, .Face = ui::Face::Go, .Caption = Texts::Begin, .TextSize = 0.85f},
