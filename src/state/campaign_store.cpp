@@ -97,6 +97,8 @@ void Add(FileTransaction& save, const CampaignFile<Root>& file, const Root& root
     save.Write(file.Way, std::move(bytes));
 }
 
+// The tables are written straight from BattleData, so the store keeps no copies of them (SupCharacts,
+// CrewsCharacts, TanksCharacts, OfficersCharacts, _MinesCharacts, _AssaultCharacts).
 void AddUnitStatistics(FileTransaction& save) {
     Add(save, SaveSupportDataWay, BattleData::SupportSides);
     Add(save, SaveCrewsCharactsDataWay, BattleData::CrewsSides);
@@ -141,13 +143,13 @@ void Delete(const std::string& way, Marker ifMissing, const std::string& complai
 
 }  // namespace
 
-bool SaveLoadScript::SaveCampaign(const RegionRecords& regions, const CampainStats& stats,
+bool SaveLoadScript::SaveCampaign(const RegionRecords& regionDatasForSave, const CampainStats& stats,
                                   const std::optional<BattleQuitData>& unsettledBattle) {
     return Save([&](FileTransaction& save) {
         Add(save, SaveCampainDataWay, CampainDataScript::_CampainDataForSave);
         Add(save, SaveBotDataWay, CampainDataScript::_BotDataForSave);
         Add(save, SavePlayerBotDataWay, CampainDataScript::_PlayerBotDataForSave);
-        Add(save, SaveRegionsDataWay, regions);
+        Add(save, SaveRegionsDataWay, regionDatasForSave);
         // A tutorial keeps no statistics.
         if (CampainDataScript::_BotDataForSave.DifficultyLevel != Difficulty::Tutorial)
             Add(save, kStatsWay, stats);

@@ -30,9 +30,9 @@ public:
     // Everything below works on the campaign that `CampainDataScript::CurrentCampainName` names.
 
     // Saves the campaign as one whole: the records of `CampainDataScript`, the unit statistics of `BattleData`
-    // and the arguments. `regions` holds every region at its index. With an `unsettledBattle` the battle-exit
-    // flag and the quit record are written too; without one they are removed.
-    static bool SaveCampaign(const std::vector<SavingRegionData>& regions, const CampainStats& stats,
+    // and the arguments. `regionDatasForSave` holds every region at its index. With an `unsettledBattle` the
+    // battle-exit flag and the quit record are written too; without one they are removed.
+    static bool SaveCampaign(const std::vector<SavingRegionData>& regionDatasForSave, const CampainStats& stats,
                              const std::optional<BattleQuitData>& unsettledBattle);
     // Writes the six tables of unit statistics. From the battle, it first puts the supports that are left back
     // into both sides' stock.
