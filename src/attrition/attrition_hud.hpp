@@ -33,7 +33,8 @@ private:
     void ShowLock();
 };
 
-// The price on a support's button.
+// The price on a support's button: AtrictionMortarTextScript, AtrictionArtilleryTextScript,
+// AtrictionAntiTankTextScript or AtrictionGasTextScript.
 class AtrictionSupportButtonTextScript final : public Script {
 public:
     static inline BySupport<Ref<AtrictionSupportButtonTextScript>> This;

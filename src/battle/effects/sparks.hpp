@@ -36,7 +36,8 @@ private:
     int enabledChildCount_ = 0;
 };
 
-// One spark of a ricochet. It stretches, and then darts away.
+// One spark of a ricochet. It stretches, and then darts away, and tells its parent's script
+// (bulletSparkBigScript) when it is done.
 class BulletSparkScript final : public Script {
 private:
     void OnCreate() override { lifetime_ = Random::Range(0.05f, 0.15f); }

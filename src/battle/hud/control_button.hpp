@@ -19,6 +19,7 @@ protected:
     void OnCreate() override;
 
     Node& UnlockedStateObjects() const { return Self().Find("UnlockedStateObjects"); }
+    // Starts the button's square clock, its _GS_ControlPanelSquareClocksScript.
     void StartClock(float time) const;
 
     // A button that is ready shows its frame and takes presses.

@@ -26,6 +26,8 @@ protected:
 };
 
 // The crew button of custom and campaign battles. It sends crews bought during the battle before the reserve.
+// One class serves every kind, in kind order RiflemanCrewButtonScript, AssaultCrewButtonScript,
+// MachinegunCrewButtonScript, SniperCrewButtonScript, OfficerCrewButtonScript and TankButtonScript.
 class ClassicBehaviourCrewButtonScript final : public CrewButtonScript {
 public:
     // Empty for a kind whose button has never been shown.

@@ -116,6 +116,7 @@ void BuildRainSettings(Node& settings) {
                                        ui::Square(glyph, ui::Face::Dark, 1.2f),
                                        [&volume, sign] { volume.ChangeRainVolume(sign); });
     };
+    // The volume's steps down and up (ChangeRainVolumeMinusButtonScript, ChangeRainVolumePlusButtonScript).
     addButton("Minus", "ui/glyph/minus", -1);
     addButton("Plus", "ui/glyph/plus", 1);
 }
@@ -169,6 +170,8 @@ void BuildQuitWindow(Node& root) {
     using Window = GameScene_QuitWindowScript;
     ui::Modal(root, {14, 6});
     ui::Caption(root.Add("Question"), {0, 1.05f}, {12.4f, 2.4f}, ui::Heading.Sized(0.82f));
+    // Yes gives the battle up (GameScene_QuitWindowYesButtonScript), No goes back to the pause menu
+    // (GameScene_QuitWindowNoButtonScript).
     ui::Button<ActionButtonScript>(
         root.Add("Yes"), {3, -1.45f},
         {.Size = {4.6f, 1.4f}, .Face = ui::Face::Danger, .Caption = Texts::QuitWindowTexts::Yes},

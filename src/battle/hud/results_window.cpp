@@ -82,6 +82,7 @@ void AddRow(Node& table, std::string_view name, Sprite icon, const Text& caption
                     figures[side]);
 }
 
+// The figures of lost crews, a row for each kind (CrewsTexts).
 void BuildLosses(Node& table) {
     using Names = TextsNames;
     constexpr ByCrew<Text> kNames{Names::Rifleman, Names::Assault, Names::Machinegun,
@@ -92,6 +93,7 @@ void BuildLosses(Node& table) {
                {LossesOf(Side::Left, kind), LossesOf(Side::Right, kind)});
 }
 
+// The figures of supports launched, a row for each kind (SupportTexts).
 void BuildSupportsSpent(Node& table) {
     constexpr BySupport<Text> kNames{TextsNames::Mortar, TextsNames::Artillery, TextsNames::Antitank,
                                      TextsNames::Gas};
@@ -116,6 +118,7 @@ void BuildMinesProduced(Node& table) {
 
 void WindowBattleEndedStatsScript::Build(Node& root) {
     ui::Modal(root, {25.4f, 15.6f});
+    // The title here and the tables' headings (SetTexts) are written as the window is made.
     ui::Caption(root.Add("Title"), {0, 6.4f}, {23, 1.6f}, ui::Title,
                 IsAttrition() ? AttritionTitle() : WinnerTitle());
     ui::Rule(root.Add("Rule"), {0, 5.4f}, 14);

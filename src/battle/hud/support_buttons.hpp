@@ -6,7 +6,9 @@
 namespace parapet {
 
 // Opens and closes the aiming area of one of the player's supports. It sleeps for the support's reload time
-// when the battle starts and after every strike, and for good once the stock is used up.
+// when the battle starts and after every strike, and for good once the stock is used up. One class for the four
+// kinds, each in `This` at its kind: MortarButtonScript, ArtilleryButtonScript, AntiTankButtonScript,
+// GasButtonScript.
 class SupportButtonScript final : public ControlButtonScript {
 public:
     static inline BySupport<Ref<SupportButtonScript>> This;
@@ -36,7 +38,8 @@ private:
     RoutineId reloading_{};
 };
 
-// Keeps its label at the number of supports of a kind that the player has left.
+// Keeps its label at the number of supports of a kind that the player has left: MortarCountScript,
+// ArtilleryCountScript, AntiTankCountScript or GasCountScript.
 class TextCountScript final : public Script {
 public:
     explicit TextCountScript(SupportKind kind) : kind_(kind) {}

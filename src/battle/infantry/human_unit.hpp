@@ -48,6 +48,7 @@ protected:
 
 private:
     void OnStep() override;
+    // Whether he can be seen, and so heard (HumanUnitHeadScript).
     void OnVisibilityChanged(bool visible) override;
 
     // How much faster than their own time his clips play, and how long one then takes.
@@ -85,7 +86,7 @@ private:
     int iRandomUnitAttackState_ = 0;
     float currentAnimTime_ = 0;  // What is left of a change of posture; it decides how he falls.
     SoldierFigure* figure_ = nullptr;
-    Ref<HumanCrewScript> humanCrewScript_;
+    Ref<HumanCrewScript> humanCrewScript_;  // humanCrewScript: his crew, the script on his parent.
 };
 
 // While he lives, every shot of his side is surer.

@@ -45,7 +45,7 @@ void BuildDoll(Node& doll, Country country, CrewKind kind) {
     puddle.Attach<SpriteRenderer>("soldiers/blood_pool");
     puddle.Attach<PuddleOfBloodScript>();
     SoldierFigure& figure = doll.Attach<SoldierFigure>(country, kind);
-    // The other kinds drop their weapons.
+    // An officer's figure keeps his pistol (OfficerDollScript); the other kinds drop their weapons.
     figure.IsArmed = kind == CrewKind::Officer;
     figure.CastsShadow = false;
     doll.Attach<DollScript>();

@@ -11,7 +11,8 @@ class SpriteRenderer;
 bool CanPlayerAfford(SupportKind kind);
 
 // Shows where a support will fall. While it is open the camera's drag panel hands it presses (true) and
-// releases (false) under its object's id: a press drags it, and the release fires.
+// releases (false) under its object's id: a press drags it, and the release fires. One class for the four
+// kinds: MortarSupportAreaScript, ArtillerySupportAreaScript, AntiTankSupportAreaScript, GasSupportAreaScript.
 class AllSupportAreaScript final : public Script {
 public:
     AllSupportAreaScript(SupportKind kind, SpriteRenderer& rectangle)

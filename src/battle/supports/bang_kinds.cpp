@@ -50,6 +50,7 @@ std::vector<PlacedStreak> ArtilleryStreaks(float /*travelX*/) {
 
 constexpr EnumArray<SupportKind, BangKind, 3> kBangKinds{{
     {
+        // MortarBangScript
         .Name = "MortarBang",
         .GroundAnimation = "Animations/MortarBang",
         .TankAnimation = "Animations/MortarHitTankBang",
@@ -65,6 +66,7 @@ constexpr EnumArray<SupportKind, BangKind, 3> kBangKinds{{
         .Sparks = {{4, 12}, {0.3f, 0.8f}, {1, 1}, {1.5f, 1.5f}, kSparkSlowDown},
     },
     {
+        // ArtilleryBangScript
         .Name = "ArtilleryBang",
         .GroundAnimation = "Animations/ArtilleryBang",
         .TankAnimation = "Animations/ArtilleryHitTankBang",
@@ -81,6 +83,7 @@ constexpr EnumArray<SupportKind, BangKind, 3> kBangKinds{{
         .Sparks = {{6, 20}, {0.45f, 0.8f}, {1.5f, 1.5f}, {2.5f, 2.5f}, kSparkSlowDown},
     },
     {
+        // AntiTankBangScript
         .Name = "AntiTankBang",
         .GroundAnimation = "Animations/ArtilleryBang",
         .TankAnimation = "Animations/ArtilleryHitTankBang",

@@ -18,8 +18,9 @@ protected:
     Routine HideBodyAndFadeTrail();
 };
 
-// A mortar, artillery or anti-tank shell. It comes down on a tank in its lane, or else on the ground, and hands
-// over to an explosion. It is sent the height at which to land as a float under its object's id.
+// A mortar, artillery or anti-tank shell (MortarProjectileScript, ArtilleryProjectileScript,
+// AntiTankProjectileScript). It comes down on a tank in its lane, or else on the ground, and hands over to an
+// explosion. It is sent the height at which to land as a float under its object's id.
 class ProjectileScript final : public ShellScript {
 public:
     ProjectileScript(SupportKind kind, Side side);

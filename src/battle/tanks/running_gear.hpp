@@ -23,7 +23,7 @@ class TankTrack final : public Renderer, public RunningGear {
 public:
     enum Kind {
         Linked,     // Around a solid frame: its links, and the plates that face up.
-        WheelTread  // Behind an open wheel: every plate, and no links.
+        WheelTread  // Behind an open wheel: every plate, and no links (TsarTankWheelSurfaceScript).
     };
 
     // The path runs clockwise.
@@ -49,7 +49,8 @@ private:
     float rolled_ = 0;  // Less than one pitch.
 };
 
-// Turns its object as a wheel that rolls along the ground.
+// Turns its object as a wheel that rolls along the ground: the Tsar tank's two big wheels (TsarTankWheelScript)
+// and its small one (TsarTankSmallWheelScript).
 class WheelScript final : public Script, public RunningGear {
 public:
     explicit WheelScript(float radius) : wheelPerimetr_(radius * 2 * kPi * 0.99f) {}

@@ -41,6 +41,8 @@ HullMark TankScript::DrawAimPoint() const {
     return {InFrontOf(point, 0.00002f), area.Angle * DirectionMove};
 }
 
+// Every kind has its parts at the same places, so the tank finds them itself and no kind script has to hand
+// them in, the track-mark generator (tankSetTrailScript) among them.
 void TankScript::OnCreate() {
     carcas_ = &Self().Find("Carcas");
     getDamageCol_ = &carcas_->Find("Collider").Get<Collider>();

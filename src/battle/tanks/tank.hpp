@@ -89,9 +89,9 @@ private:
     Node* carcas_ = nullptr;
     Collider* getDamageCol_ = nullptr;
     AudioSource* engine_ = nullptr;
-    TankCannonScript* cannon_ = nullptr;
-    TankMachinegunScript* machinegun_ = nullptr;
-    TankSetTrailsScript* trails_ = nullptr;
+    TankCannonScript* cannon_ = nullptr;          // tankCannonScript
+    TankMachinegunScript* machinegun_ = nullptr;  // tankMachScript
+    TankSetTrailsScript* trails_ = nullptr;       // _TankSetTrailScript
     std::vector<RunningGear*> runningGear_;
     RoutineId rocking_{};
 };

@@ -29,7 +29,7 @@ private:
     void FireAtTank();
     void AddMuzzleSmoke();
 
-    TankScript& tank_;
+    TankScript& tank_;  // tankScript: the tank that carries it.
     float shootTime_ = 0;
 };
 

@@ -35,14 +35,15 @@ private:
     void ActivateBangAndSendDamage(Node& target, bool isHuman);
     Routine ReloadMachinegun(float relTime);
 
-    TankScript& tank_;
+    TankScript& tank_;  // tankScript: the tank that carries it.
     float shootTime_ = kNewShootTime;
     int targetUnitID_ = 0;
     int shootCount_ = 0;
     bool isReloaded_ = true;
 };
 
-// A tracer of random length and lie. It shows for an instant, and then hides its parent, the muzzle flash.
+// A tracer of random length and lie, the only kind of TrailScript. It shows for an instant, and then hides its
+// parent, the muzzle flash.
 class TankMachinegunTrailScript final : public Script {
 private:
     void OnEnable() override;

@@ -48,6 +48,7 @@ void AddTrack(Node& parent, std::span<const Vec2> pixels) {
     parent.Add("Trucks").Attach<TankTrack>(std::move(path), TankTrack::Linked, kTrackWidth);
 }
 
+// The wheel and its tread (the wheel's WheelSurfaceScript) each roll as the tank drives.
 Node& AddWheel(Node& parent, std::string name, std::string_view sprite, Vec2 hub, float radius, float width) {
     Node& wheel = parent.Add(std::move(name), hub);
     wheel.Add("WheelSurface").Attach<TankTrack>(TankTrack::Circle(radius), TankTrack::WheelTread, width);
@@ -73,6 +74,7 @@ void AddMachinegun(Node& carcas, TankScript& tank, Vec2 position) {
     gun.Attach<TankMachinegunScript>(tank);
 }
 
+// The British tank's parts (BritianTankScript): a far frame with its track, and a near one with another.
 void DressBritianTank(Node& carcas, TankScript& tank) {
     AddShadow(tank.Self(), {0, 0.35f}, {6.8f, 1.6f});
     Node& farSide = AddPart(carcas, "BackCarcas", "tanks/british_far_frame", {0, 0.75f});
@@ -85,7 +87,8 @@ void DressBritianTank(Node& carcas, TankScript& tank) {
     AddMachinegun(carcas, tank, {1.5f, 2.22f});
 }
 
-// Its hull is sprung, and rocks above tracks that stay on the ground.
+// The German tank's parts (GermanTankScript). Its hull is sprung, and rocks above tracks that stay on the
+// ground.
 void DressGermanTank(Node& carcas, TankScript& tank) {
     AddShadow(tank.Self(), {0, 0.35f}, {7, 1.6f});
     AddTrack(AddPart(tank.Self(), "Bogies", "tanks/german_bogies"), kGermanTrack);
@@ -94,17 +97,20 @@ void DressGermanTank(Node& carcas, TankScript& tank) {
     AddMachinegun(carcas, tank, {1.4f, 1.52f});
 }
 
+// The Russian tank's parts (TsarTankScript). It rolls on wheels rather than tracks.
 void DressTsarTank(Node& carcas, TankScript& tank) {
     constexpr float kWheelRadius = 1.95f;
     constexpr float kWheelWidth = 0.2f;
     AddShadow(tank.Self(), {-0.1f, 0.35f}, {9.6f, 1.3f});
+    // The far wheel (BackWheelScript).
     AddWheel(carcas, "Back", "tanks/russian_wheel", {2.5f, 0.5f + kWheelRadius}, kWheelRadius, kWheelWidth)
         .SetTint(kFarSide);
     AddPart(carcas, "Hull", "tanks/russian_hull");
+    // The roller at the tail (SmallWheelScript).
     AddWheel(carcas, "Small", "tanks/russian_roller", {-3.9f, 0.62f}, 0.42f, 0.3f);
     AddCannon(carcas, tank, "tanks/cannon", {0, 1.9f});
     AddMachinegun(carcas, tank, {0.45f, 3.05f});
-    // In front of the marks on the hull.
+    // The near wheel (TopWheelScript), in front of the marks on the hull.
     Node& nearWheel =
         AddWheel(carcas, "Top", "tanks/russian_wheel", {2.5f, kWheelRadius}, kWheelRadius, kWheelWidth);
     nearWheel.SetZ(carcas.Position().z - 0.000015f);

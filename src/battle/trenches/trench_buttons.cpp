@@ -31,6 +31,7 @@ void BuildSlots(Node& slots) {
         sockets.Add("Socket", {column * kControlPitch, 0}).Attach<SpriteRenderer>("hud/trench_slot");
         Node& slot = AddControl(slots, "Slot" + ToText(index), column, "hud/trench_button").SetActive(false);
         slot.Add("Icon", {-0.08f, 0}).SetLocalScale(0.54f).Attach<SpriteRenderer>();
+        // The men left in the slot's crew (CrewsButtonsUnitsCountTexts), which SetUnitsCount writes.
         ui::Caption(slot.Add("Text"), {0.33f, -0.24f}, {}, ui::Number.Outlined(ui::Ink));
         slot.Attach<SendCrewTrenchButtonScript>();
     }
