@@ -67,6 +67,7 @@ void BuildLeftPart(Node& part) {
 
     Node& crews = part.Add("AvaliableCrews", {0, 4});
     for (CrewKind kind : kCrewKinds) {
+        // The row's unlock button (MM_UnlockCrewButtonScript) unlocks this kind of crew.
         Node& row = AddForcesRow<SinglePlayerCrewsInputFieldScript>(
             crews, kind, NameOf(kind).data(),
             [kind](SingleGameSaveData& record) { record.UnlockCrewsEnabled(kind); });
@@ -78,6 +79,7 @@ void BuildLeftPart(Node& part) {
     ui::Caption(part.Add("SupportText"), {1.45f, -3}, {3.7f, 1}, ui::Heading.Left(), Texts::Support);
     Node& supports = part.Add("AvaliableSupports", {0, -4.1f});
     for (SupportKind kind : kSupportKinds) {
+        // The row's unlock button (MM_UnlockSupportButtonScript) unlocks this kind of support.
         Node& row = AddForcesRow<SinglePlayerSupportInputFieldScript>(
             supports, kind, kSupportNames[kind],
             [kind](SingleGameSaveData& record) { record.UnlockSupportsEnabled(kind); });
@@ -145,6 +147,7 @@ void BuildFieldPanel(Node& panel) {
 
     Node& mines = panel.Add("NumberOfMines", {0, -3.3f});
     BuildCountRow<NumberOfMinesInputFieldScript>(mines, "icons/mine", Texts::NumberOfMines);
+    // The mines' unlock button (MM_UnlockMinesButtonScript).
     ui::Button<MM_UnlockButtonScript>(mines.Add("UnlockButton"), {1.65f, 0}, menu::UnlockLook({5.5f, 1.1f}),
                                       &SingleGameSaveData::UnlockMines);
 }
