@@ -71,6 +71,8 @@ private:
         for (int target = 0; target < std::ssize(regions_); ++target) {
             if (regions_[target].Owner() == side_)
                 continue;
+            // The side's neighbours that are not cut off
+            // (FillNeighbourMyRegionsForCurrentOpponentCrewsDataScript).
             std::vector<int> attackers = NeighboursOf(target, [this](const RegionData& neighbour) {
                 return neighbour.Owner() == side_ && neighbour.EncircledState != IsEncircled::Absolutely;
             });

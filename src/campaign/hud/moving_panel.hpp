@@ -28,7 +28,8 @@ private:
     float openness_ = 0;
 };
 
-// Dresses `node` as a paper panel of which `size` shows when it is open, centred on the node.
+// Dresses `node` as a paper panel of which `size` shows when it is open, centred on the node. The node carries
+// the panel's MovingPanelScript, its ThisMovingPanelScript.
 void SidePanelBody(Node& node, MovingPanelScript::OpeningDirMove direction, float y, Vec2 size);
 
 }  // namespace parapet

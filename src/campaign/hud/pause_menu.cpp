@@ -32,6 +32,7 @@ void LaunchPlayerBot() {
     CampainPlayerBotScript::This->StartRoutine(CampainPlayerBotScript::StartTurnCoroutuine());
 }
 
+// The campaign's difficulty (DifficultyLevelTextScript).
 std::string DifficultyText() {
     using Texts = MainMenuTexts::NewCampainMenuTexts;
     constexpr Text kNames[]{Texts::Easy, Texts::Medium, Texts::Hard, Texts::Tutorial};
@@ -65,14 +66,18 @@ void BuildTerritoryCounter(Node& counter) {
 void BuildButtons(Node& buttons) {
     using Texts = CampainUITexts::CampainPauseMenu;
     constexpr Vec2 kSize{8, 1.4f};
+    // Rules opens the rules window over the map (CPM_RulesButtonScript).
     ui::Button<MapButtonScript>(buttons.Add("Rules"), {0, -2.3f}, {.Size = kSize, .Caption = Texts::Rules},
                                 OpenRules);
+    // Continue closes the menu (CPM_ContinueButtonScript).
     ui::Button<MapButtonScript>(buttons.Add("Continue"), {0, -0.6f},
                                 {.Size = kSize, .Face = ui::Face::Go, .Caption = Texts::Continue},
                                 CPM_PauseMenuControllerScript::CloseMenu);
+    // Quit goes back to the main menu (CPM_QuitButtonScript).
     ui::Button<MapButtonScript>(buttons.Add("Quit"), {0, -5.7f},
                                 {.Size = kSize, .Face = ui::Face::Danger, .Caption = Texts::Quit},
                                 RegionsControllerScript::SaveAndQuitToMainMenu);
+    // The planner has the computer plan the player's turn (LaunchPlayerBotButtonScript).
     ui::Button<MapButtonScript>(buttons.Add("Planner"), {0, -4},
                                 {.Size = kSize, .Caption = CampainUITexts::PlanTurn, .Icon = "icons/planner"},
                                 LaunchPlayerBot);

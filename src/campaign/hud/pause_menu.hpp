@@ -30,7 +30,7 @@ private:
     void OnEnable() override;
 };
 
-// The month that the open campaign has reached.
+// The month that the open campaign has reached, which the menu's date shows (CPM_DateControllerScript).
 std::string CurrentCampaignDate();
 
 void BuildPauseMenu(Node& hud);

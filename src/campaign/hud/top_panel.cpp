@@ -22,6 +22,7 @@ void BuildStock(Node& stock, Inventory item) {
         .Attach<SpriteRenderer>("ui/solid", ui::Brass.WithAlpha(0.6f))
         .SetSize({0.035f, 1.3f});
     ui::Icon(stock.Add("Icon"), {-0.58f, 0}, InventoryIcon(item), 1.15f);
+    // What is in stock (CurrentRoundInventoryTexts), and what arrives at the turn change (NextRoundTexts).
     ui::Caption(stock.Add("Value"), {0.62f, 0.3f}, {1.3f, 0.9f}, ui::Number);
     ui::Caption(stock.Add("NextRound"), {0.62f, -0.36f}, {1.3f, 0.7f},
                 ui::Number.Sized(0.52f).In(ui::Go.Shaded(0.8f)));

@@ -50,6 +50,11 @@ ui::ButtonLook RowsWindow::OkLook() {
     return {.Size = kButtonSize, .Face = ui::Face::Go, .Caption = CampainUITexts::OkButton};
 }
 
+// Every such window's Cancel, each with its own `cancel`:
+// TransferWindowCancelButtonScript of the transfers, which books nothing;
+// CraftWindowCloseButtonScript of production, which orders nothing;
+// BuyInventoryCancelButtonScript of purchases, which buys nothing;
+// CancelButtonAddMinesTrenchesScript of trenches and mines, which applies nothing.
 void RowsWindow::AddCancel(std::function<void()> cancel) {
     ui::Button<MapButtonScript>(Window.Add("Cancel"), {-kButtonX, ButtonsY},
                                 {.Size = kButtonSize, .Caption = CampainUITexts::CancelButton},
@@ -68,6 +73,8 @@ void AddRowIcon(Node& row, std::string_view sprite) {
     ui::Icon(row.Add("Icon"), kPicturePlace, sprite, 1.25f);
 }
 
+// The notice of a kind that is still locked, in the production window (BuildCrewsNeedUpgradeTextScript) and
+// the purchase window (BuyInventoryNeedUpgradeTextScript).
 void AddNeedUpgrade(Node& row) {
     Node& notice = row.Add("NeedUpgrade", RowsWindow::kControlPlace).SetActive(false);
     ui::Icon(notice.Add("Lock"), {-RowsWindow::kSliderLength / 2, 0}, "ui/glyph/lock", 0.75f, ui::Faded);

@@ -26,6 +26,8 @@ void AlignRegions(const RegionMap& regions, std::vector<Vec2>& positions, int an
         const int current = waiting.back();
         waiting.pop_back();
 
+        // What each hexagon's AlignmentRegionsPositionScript does: it places those of its neighbours that are
+        // not placed yet, and then hands on to them.
         std::vector<int> placed;
         for (const int neighbour : regions[current].ConnectedRegionsIndexes) {
             if (isAligned[neighbour])

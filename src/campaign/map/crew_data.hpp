@@ -9,6 +9,7 @@ namespace parapet {
 
 // Shows one region's record on the map: its counters, the arrows of its orders, or the cloud that hides them.
 // Most regions are empty most of the time, so each of these is made only while there is something to show.
+// Each region has one, on its "CrewData" (the region's crewDataScript).
 class CrewDataScript final : public Script {
 public:
     explicit CrewDataScript(int index) : index_(index) {}
@@ -30,6 +31,8 @@ private:
     void RefreshCraftCounters(bool isShown);
     void RefreshArrows(Arrows& arrows, const std::map<int, CrewCounts>& orders, bool isAttack);
 
+    // The region's index, by which it finds its record and its region's own script (regionScript) in
+    // RegionsControllerScript.
     int index_;
     Ref<Node> transitModeValues_;
     Ref<Node> craftModeValues_;

@@ -79,6 +79,8 @@ void BuildCrewsCounters(Node& root) {
     }
 }
 
+// The production counter of a kind in Craft mode (CraftCounterScript), which the region's CrewDataScript
+// writes.
 void BuildCraftCounter(Node& root, CrewKind kind) {
     root.SetLocalPosition(CellOf(kind)).Attach<SpriteRenderer>("campaign/craft_plate");
     AddGlyphAndValue(root, kind);
@@ -108,6 +110,7 @@ void MapPrefabs::Register() {
                           [kind](Node& root) { BuildCraftCounter(root, kind); });
 
     Prefabs::Register(IntellegenceLabel, [](Node& root) { root.Attach<SpriteRenderer>("campaign/unknown"); });
+    // The frame of a mark (HexagonRectMarkScript), which the region tints in the mark's colour.
     Prefabs::Register(MarkLabel, [](Node& root) { root.Attach<SpriteRenderer>("campaign/mark_frame"); });
     Prefabs::Register(CrewsCounters, BuildCrewsCounters);
     Prefabs::Register(TrenchesCounter, [](Node& root) { BuildTag(root, "campaign/glyph/trench", 1.24f); });

@@ -51,6 +51,7 @@ private:
     std::string ValueText() const override;
 };
 
+// Lays mines out of the stock; the window's _AddMinesSliderScript.
 class AddMinesSliderScript final : public AmountSliderScript {
 public:
     AddMinesSliderScript();

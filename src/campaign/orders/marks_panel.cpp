@@ -11,6 +11,7 @@
 namespace parapet {
 namespace {
 
+// One colour button of the panel (MarkPanel_MarkButtonScript).
 struct MarkButton {
     MarkState Mark;
     const char* Name;

@@ -51,6 +51,7 @@ void BuildCentreWindow(Node& root) {
     ui::Button<CraftOKBuildPotencialCrewButtonScript>(
         root.Add("Build"), kQuestionRightButton,
         {.Size = kQuestionButtonSize, .Face = ui::Face::Go, .Caption = CraftTexts::Build});
+    // Abort closes the window and builds nothing (CraftAbortBuildCrewPotencialButtonScript).
     ui::Button<MapButtonScript>(root.Add("Abort"), kQuestionLeftButton,
                                 {.Size = kQuestionButtonSize, .Caption = CampainUITexts::Abort},
                                 [] { CraftMode_WindowBuildPotencialCrewScript::Close(false); });

@@ -18,7 +18,7 @@ constexpr auto kConfirmed = GameEvent::for_craft_sliders_CRAFT_WINDOW_CLOSED_CON
 constexpr float kAddButtonSide = 1.9f;
 
 void BuildRow(Node& row, CrewKind kind) {
-    // The kind's name moves up to make room for the number that the region has.
+    // The kind's name moves up to make room for the number that the region has (NumbersOfCrewsInRegionTexts).
     row.Find("Name").Move({0, 0.28f});
     ui::Caption(row.Add("InRegion"), {-4.8f, -0.38f}, {3.9f, 0.7f}, ui::Small.In(ui::Faded).Left());
     AddSliderBody(row, Priced::Yes).Attach<SliderCraftScript>(kind);

@@ -90,6 +90,7 @@ void BuildEndTurnWindow(Node& root) {
     root.SetLocalPosition(Vec3(0, 0, HudDepth::Announcement)).Attach<WindowEndTurnScript>();
     QuestionBody(root, ui::Title);
     root.Find("Question").Get<Label>().SetText(CampainUITexts::EndTurnQuestion());
+    // No keeps the turn going (WindowEndTurnNoButtonScript), Yes ends it (WindowEndTurnYesButtonScript).
     ui::Button<MapButtonScript>(root.Add("No"), kQuestionLeftButton,
                                 {.Size = kQuestionButtonSize, .Caption = CampainUITexts::No},
                                 WindowEndTurnScript::NoButtonClicked);

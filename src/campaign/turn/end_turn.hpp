@@ -8,7 +8,8 @@ namespace parapet {
 class EndRoundButtonScript final : public MapButtonScript {
 public:
     // Carries out the moving side's orders and saves. Without an attack the turn passes at once; with one the
-    // battle is set up and its scene loaded, and the turn passes when the map has settled its result.
+    // battle is set up and its scene loaded, and the turn passes when the map has settled its result. It is
+    // static, so no caller needs the live button (endRoundButtonScript).
     static void EndTurnProcess();
 
 private:

@@ -54,6 +54,8 @@ CampaignShop shop;
 
 class CampaignHexagonScript final : public UM_HexagonScript {
 public:
+    // A final heart counts its bought petals (UM_HexagonFinalUpgradeScript); every other hexagon behaves in
+    // the classic way (UM_HexagonClassicBehaviourScript).
     CampaignHexagonScript(const CampaignHexagon& row, Subject subject)
         : UM_HexagonScript(shop, row.IsFinal() ? kFinalBehaviour : kClassicBehaviour),
           row_(row),
@@ -71,7 +73,7 @@ private:
         ApplyHexagon(row_, subject_, SideOf(CampainDataScript::PlayerRegionTag));
     }
 
-    // Only what is paid for is unlocked in custom battles as well.
+    // Only what is paid for is unlocked in custom battles as well (UM_HexagonUnlockInSingleGameTypeScript).
     void BuyWithMoney() override {
         UM_HexagonScript::BuyWithMoney();
         if (row_.Unlocks())

@@ -17,6 +17,9 @@ namespace parapet {
 namespace {
 
 constexpr const char* kLabels = "UpgradeMenuLabels";
+// The money (UM_UpgradeMenuMoneyValueScript, the menu's UpgradeMenuMoneyValueScript) and the upgrades that
+// the turn still allows (UM_CurrentAvaliableNumberOfUpgradesInCurrentTurnTextScript, the menu's
+// CurrentAvaliableNumberOfUpgradesInCurrentTurnTextScript), both written by UpdateValues.
 constexpr const char* kMoneyLabel = "UpgradeMenuMoneyValue";
 constexpr const char* kUpgradesLabel = "UpgradeMenuCurrentAvaliableNumberOfUpgradesInCurrentTrunValue";
 
@@ -101,6 +104,8 @@ void RegisterUpgradeMenuPrefabs() {
         ui::Button<UM_CloseUpgradeMenuButtonScript>(
             root, {}, ui::Square("ui/glyph/close", ui::Face::Danger, kButtonSide));
     });
+    // The confirmation window, with its Apply (UM_WU_ApplyButtonScript), Abort (UM_WU_AbortButtonScript) and
+    // watch-ad (UM_WU_WatchAdButtonScript) buttons.
     Prefabs::Register(Menu::kWindowTemplate, [](Node& root) {
         root.SetLocalPosition(Vec3{0, 0, HudDepth::Question});
         BuildConfirmationWindow(root, CampainUITexts::WatchAdForFreeUnlock);
