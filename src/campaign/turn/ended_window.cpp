@@ -106,14 +106,15 @@ void BuildEndedWindow(Node& root) {
     AddCrewRows(AddTable(sheet, "Produced", 2, Texts::ProducedCrews), stats.CrewsProduced);
     AddSupportRows(AddTable(sheet, "Supports", 3, Texts::SpendedSupports), stats.SupportsSpended);
 
-    // Above the sheet, where they stay in view while it is hidden.
+    // Above the paper, where they stay in view while the window is hidden.
     constexpr Vec2 kButtonSize{4.6f, 1.4f};
-    Node& hide = root.Add("Hide");
-    ui::Button<WindowCampainEndedHideButtonScript>(hide, {-2.6f, 7.45f},
+    constexpr float kButtonsY = 8.3f;
+    Node& hide = sheet.Add("Hide");
+    ui::Button<WindowCampainEndedHideButtonScript>(hide, {-2.6f, kButtonsY},
                                                    {.Size = kButtonSize, .Icon = "ui/glyph/next"});
     hide.Find("Icon").SetLocalAngle(-90);
     ui::Button<WindowCampainEndedOkButtonScript>(
-        root.Add("Ok"), {2.6f, 7.45f},
+        sheet.Add("Ok"), {2.6f, kButtonsY},
         {.Size = kButtonSize, .Face = ui::Face::Go, .Caption = CampainUITexts::OkButton});
 }
 

@@ -59,8 +59,12 @@ void Renderer::Sleep() {
     place_ = kNotListed;
 }
 
-void Drawing::Cull() {
+void Drawing::RefreshBounds() {
     stale.Drain([](Renderer& renderer) { liveBounds[renderer.place_] = renderer.Bounds(); });
+}
+
+void Drawing::Cull() {
+    RefreshBounds();
     inView.clear();
     if (!Camera::HasMain())
         return;
@@ -75,17 +79,23 @@ std::span<Renderer* const> Drawing::InView() {
     return inView;
 }
 
-void Drawing::Draw(Canvas& canvas) {
-    if (!Camera::HasMain()) {
-        canvas.Begin({{0, 0}, {1, 1}}, kBlack);
-        canvas.End();
-        return;
+std::vector<Renderer*> Drawing::Within(const Rect& area) {
+    RefreshBounds();
+    std::vector<Renderer*> found;
+    for (std::size_t index = 0; index < live.size(); ++index) {
+        if (liveBounds[index].Overlaps(area))
+            found.push_back(live[index]);
     }
+    return found;
+}
+
+const std::vector<Renderer*>& Drawing::InDrawingOrder() {
     struct Item {
         std::pair<float, int> Order;
         Renderer* Picture;
     };
     static std::vector<Item> items;
+    static std::vector<Renderer*> ordered;
     items.clear();
     for (Renderer* renderer : inView) {
         const float z = renderer->Self().Position().z;
@@ -93,12 +103,22 @@ void Drawing::Draw(Canvas& canvas) {
             items.push_back({{-z, renderer->order_}, renderer});
     }
     std::ranges::sort(items, {}, &Item::Order);
+    ordered.clear();
+    std::ranges::transform(items, std::back_inserter(ordered), &Item::Picture);
+    return ordered;
+}
 
+void Drawing::Draw(Canvas& canvas) {
+    if (!Camera::HasMain()) {
+        canvas.Begin({{0, 0}, {1, 1}}, kBlack);
+        canvas.End();
+        return;
+    }
     canvas.Begin(culledView, Camera::Main().Background());
-    for (const Item& item : items) {
-        const Node& node = item.Picture->Self();
-        canvas.Place(node.World(), item.Picture->color_ * TintOf(node));
-        item.Picture->Draw(canvas);
+    for (Renderer* picture : InDrawingOrder()) {
+        const Node& node = picture->Self();
+        canvas.Place(node.World(), picture->color_ * TintOf(node));
+        picture->Draw(canvas);
     }
     canvas.End();
 }

@@ -36,14 +36,14 @@ b2PolygonShape ToPolygon(const Shape& shape) {
 
 const b2Transform kInPlace{{0, 0}, b2Rot(0)};
 
-// Keeps those of `found` that really overlap `collider`, in the order of their ids.
-void KeepOverlapping(const Collider& collider, std::vector<Collider*>& found) {
+// Keeps those of `found` that really overlap `shape`, other than `itself`, in the order of their ids.
+void KeepOverlapping(const Shape& shape, const Collider* itself, std::vector<Collider*>& found) {
     if (found.empty())
         return;
-    const b2PolygonShape own = ToPolygon(collider.WorldShape());
+    const b2PolygonShape own = ToPolygon(shape);
     std::erase_if(found, [&](const Collider* other) {
         const b2PolygonShape theirs = ToPolygon(other->WorldShape());
-        return other == &collider || !b2TestOverlap(&own, 0, &theirs, 0, kInPlace, kInPlace);
+        return other == itself || !b2TestOverlap(&own, 0, &theirs, 0, kInPlace, kInPlace);
     });
     std::ranges::sort(found, {}, &Collider::Id);
 }
@@ -72,8 +72,16 @@ std::vector<Collider*> Physics::AtPoint(Vec2 point, LayerMask layers) {
 
 std::vector<Collider*> Physics::Overlapping(const Collider& collider, LayerMask layers) {
     std::vector<Collider*> found;
-    Search(collider.Bounds(), layers, found);
-    KeepOverlapping(collider, found);
+    const Shape shape = collider.WorldShape();
+    Search(shape.Bounds(), layers, found);
+    KeepOverlapping(shape, &collider, found);
+    return found;
+}
+
+std::vector<Collider*> Physics::Overlapping(const Shape& shape, LayerMask layers) {
+    std::vector<Collider*> found;
+    Search(shape.Bounds(), layers, found);
+    KeepOverlapping(shape, nullptr, found);
     return found;
 }
 
@@ -113,7 +121,7 @@ void Physics::FindContacts(Collider& trigger, std::vector<Contact>& contacts) {
     Search(trigger.filedBounds_, noticed[trigger.layer_], found);
     if (found.empty() && trigger.inside_.empty())
         return;
-    KeepOverlapping(trigger, found);
+    KeepOverlapping(trigger.WorldShape(), &trigger, found);
 
     std::vector<Collider::Touch> before = std::exchange(trigger.inside_, {});
     std::erase_if(before, [](const auto& touch) { return !touch.Other || touch.Other->spell_ != touch.Spell; });

@@ -28,6 +28,7 @@ struct Physics {
 
     // In the order in which they were made, without `collider` itself.
     static std::vector<Collider*> Overlapping(const Collider& collider, LayerMask layers);
+    static std::vector<Collider*> Overlapping(const Shape& shape, LayerMask layers);
 
     // The first collider on the way; a ray that begins inside one hits it where it begins.
     static std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers);

@@ -70,11 +70,17 @@ std::string Node::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-void Node::SetParent(Node& parent) {
-    for (const Node* above = &parent; above; above = above->parent_) {
-        if (above == this)
-            throw std::logic_error(fmt::format("{} cannot become its own descendant", Path()));
+bool Node::IsWithin(const Node& ancestor) const {
+    for (const Node* above = this; above; above = above->parent_) {
+        if (above == &ancestor)
+            return true;
     }
+    return false;
+}
+
+void Node::SetParent(Node& parent) {
+    if (parent.IsWithin(*this))
+        throw std::logic_error(fmt::format("{} cannot become its own descendant", Path()));
     const Vec3 position = Position();
     const float angle = Angle();
     const Vec2 scale = WorldScale();

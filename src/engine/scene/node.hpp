@@ -50,6 +50,9 @@ public:
     Node* TryFind(std::string_view path) const;
     std::string Path() const;
 
+    // Whether this is `ancestor` or lies somewhere below it.
+    bool IsWithin(const Node& ancestor) const;
+
     // Becomes the last child of `parent`, keeping its place, angle and size in the world.
     void SetParent(Node& parent);
 

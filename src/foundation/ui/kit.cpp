@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/ui/modal_window.hpp"
+
 namespace parapet::ui {
 namespace {
 
@@ -52,10 +54,11 @@ SpriteRenderer& Panel(Node& node, Vec2 size, PanelStyle style) {
     return node.Attach<SpriteRenderer>(kSprites[static_cast<int>(style)]).SetSize(size);
 }
 
-void Backdrop(Node& node, float dimming) {
-    node.Attach<SpriteRenderer>("ui/solid", Ink.WithAlpha(dimming)).SetSize(kWholeView);
-    node.Attach<Collider>(Shape::Box(kWholeView));
+void Backdrop(Node& node, float dimming, Vec2 size) {
+    node.Attach<SpriteRenderer>("ui/solid", Ink.WithAlpha(dimming)).SetSize(size);
+    node.Attach<Collider>(Shape::Box(size));
     node.Attach<PressBlockerScript>();
+    node.Attach<ModalBackdropScript>();
 }
 
 void Modal(Node& root, Vec2 size, int layer) {

@@ -21,11 +21,12 @@ enum class PanelStyle {
 SpriteRenderer& Panel(Node& node, Vec2 size, PanelStyle style = PanelStyle::Paper);
 
 // Makes `root` a window on `layer`: a "Backdrop" that dims the view and swallows every press, and a "Panel".
-// Switching the input mask, and putting the root in front of all else, are the caller's.
+// Switching the input mask is the caller's.
 void Modal(Node& root, Vec2 size, int layer = Layers::FreezeTimeInputColliders);
 
-// The backdrop alone.
-void Backdrop(Node& node, float dimming = 0.55f);
+// The backdrop alone, as the first child of a window: `size` must cover the view. While it is shown it keeps
+// its parent in front of all else in view.
+void Backdrop(Node& node, float dimming = 0.55f, Vec2 size = kWholeView);
 
 // A thin ornamented line.
 void Rule(Node& node, Vec2 position, float width);

@@ -31,9 +31,7 @@ void AddCharacterKey(Node& keys, const std::string& name, std::string_view chara
 }
 
 void BuildNumericKeyboard(Node& root) {
-    Node& background = root.Add("Background");
-    background.Attach<SpriteRenderer>("ui/solid", ui::Ink.WithAlpha(0.3f)).SetSize(ui::kWholeView);
-    background.Attach<Collider>(Shape::Box(ui::kWholeView));
+    ui::Backdrop(root.Add("Background"), 0.3f);
     root.Add("Tray").Attach<SpriteRenderer>("ui/tray").SetSize({32, 4.9f});
 
     Node& display = root.Add("InputtedValue", KeyPlace(2, kUpperRow));

@@ -55,9 +55,8 @@ void BuildRulesWindow(Node& root) {
     root.SetLayer(Layers::FreezeTimeInputColliders).SetLocalPosition(Vec3{0, 0, kDepth});
     root.Attach<RulesWindowScript>();
 
-    Node& background = root.Add("BackgroundSpriteAndCollider");
-    background.Attach<SpriteRenderer>("ui/solid", ui::Ink.WithAlpha(0.8f)).SetSize(kBackgroundSize);
-    background.Attach<Collider>(Shape::Box(kBackgroundSize));
+    // Stretched to the view when the window opens.
+    ui::Backdrop(root.Add("BackgroundSpriteAndCollider"), 0.8f, kBackgroundSize);
     ui::Panel(root.Add("Sheet"), {27.2f, 17.2f});
 
     Node& pages = root.Add("Rules");
