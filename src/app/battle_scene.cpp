@@ -19,6 +19,7 @@
 #include "battle/world.hpp"
 #include "engine/graphics/camera.hpp"
 #include "foundation/adverts/adverts.hpp"
+#include "foundation/input/layers.hpp"
 #include "foundation/ui/theme.hpp"
 
 namespace parapet {
@@ -62,7 +63,8 @@ void BuildBattleScene(Node& root) {
 
     Node& camera = battle.Add("Main Camera And UI", {}, world::kCameraZ);
     camera.Attach<Camera>(world::kViewHalfHeight, ui::Ink);
-    BuildBattleHud(camera.Add("UI", {}, world::kHudZ - world::kCameraZ));
+    // On the layer of the controls, as on the map, so that all of the HUD can be told from the field.
+    BuildBattleHud(camera.Add("UI", {}, world::kHudZ - world::kCameraZ).SetLayer(Layers::InputColliders));
 
     battle.Add("DrawChecker").Attach<DrawCheckerScript>();
     UnitsControllerScript::Build(battle);

@@ -162,7 +162,13 @@ const ModalWindow kWindows[] = {
                                       Pupil(game).OpenCampaignTutorial(Front::West, Side::Left);
                                   },
                                   "Intro")},
-    {"BattlePause", ToPath(InThePauseMenu, "PauseMenu")},
+    // With the console showing the advert's report.
+    {"BattlePause", ToPath(
+                        [](Driver& game) {
+                            InThePauseMenu(game);
+                            game.Tap("PauseMenu/WatchAd");
+                        },
+                        "PauseMenu")},
     {"BattleQuit", ToPath(
                        [](Driver& game) {
                            InThePauseMenu(game);

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/graphics/drawing.hpp"
+#include "engine/graphics/renderer.hpp"
 #include "foundation/adverts/activity_checker.hpp"
 #include "foundation/adverts/ad_sdk.hpp"
+#include "foundation/adverts/console.hpp"
+#include "foundation/input/layers.hpp"
 #include "foundation/scene_manager.hpp"
+#include "support/battle_player.hpp"
 #include "support/driver.hpp"
 #include "support/widget_display.hpp"
 
@@ -92,6 +99,32 @@ TEST(Adverts, OnlyIdlingOnTheMapOfARealCampaignAsksForAnInterstitial) {
     EXPECT_FALSE(asked());
     game.Wait(1);
     EXPECT_TRUE(asked());
+}
+
+// However long its report grows, the console covers none of the battle's buttons, ready or not, and a window
+// that opens hides it with all else.
+TEST(Console, StandsClearOfTheControlsAndBehindWindows) {
+    Driver game;
+    StartBattle(game, {.PlayerCrews = {4, 2, 1, 1, 1, 1}, .PlayerSupports = {3, 2, 0, 1}});
+    for (int report = 0; report < 9; ++report)
+        ConsoleScript::Log("RewardedVideo finished");
+    game.DrawnFrame();
+    const Renderer& strip = ConsoleScript::GO->Find("Strip").Get<Renderer>();
+    int controls = 0;
+    for (const Collider* control : Scenes::Root().GetAll<Collider>()) {
+        if (control->Self().ActiveInHierarchy() && control->Self().Layer() == Layers::InputColliders &&
+            control->Bounds().Size().y < 3) {
+            EXPECT_FALSE(control->Bounds().Overlaps(strip.Bounds())) << control->Self().Path();
+            ++controls;
+        }
+    }
+    EXPECT_GE(controls, 12);
+
+    game.Tap("PauseButton");
+    game.DrawnFrame();
+    const std::vector<Renderer*>& order = Drawing::InDrawingOrder();
+    const auto dimming = std::ranges::find(order, &game.Find("PauseMenu/Backdrop").Get<Renderer>());
+    EXPECT_LT(std::ranges::find(order, &strip), dimming);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/graphics/drawing.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/platform/rasteriser.hpp"
+#include "foundation/adverts/console.hpp"
+#include "foundation/ui/modal_window.hpp"
 
 namespace parapet {
 namespace {
@@ -28,7 +30,20 @@ void ReportCrampedTexts(const std::string& picture) {
     }
 }
 
+// Behind a window, where it covers nothing that can be pressed, the console may stand anywhere.
+void RequireRoomForTheConsole(const std::string& picture) {
+    if (!ModalBackdropScript::BehindShownWindows() && !ConsoleScript::RoomFor(LongestConsoleReport()))
+        throw std::runtime_error(picture + ": the console would cover a control");
+}
+
 }  // namespace
+
+std::string LongestConsoleReport() {
+    std::string report;
+    while (report.size() <= 200)
+        report += "RewardedVideo finished|";
+    return report + "Interstitial NOT loaded";
+}
 
 void Album::Shoot(const std::string& name) {
     if (folder_.empty())
@@ -36,6 +51,7 @@ void Album::Shoot(const std::string& name) {
     else
         Save(name, game_.Picture());
     ReportCrampedTexts(name + suffix_);
+    RequireRoomForTheConsole(name + suffix_);
 }
 
 void Album::Save(const std::string& name, const Image& picture) const {

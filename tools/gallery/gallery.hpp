@@ -22,6 +22,9 @@ private:
     std::string suffix_;
 };
 
+// The longest that the console's text grows before it starts afresh. Every picture must leave room for it.
+std::string LongestConsoleReport();
+
 // A walk through some of the game's screens. Declare one at namespace scope in any file of this folder.
 struct Tour {
     enum Variants {
