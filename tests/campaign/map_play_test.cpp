@@ -7,10 +7,14 @@
 #include "campaign/map/opening_deployment.hpp"
 #include "campaign/map/region.hpp"
 #include "campaign/map/regions_controller.hpp"
+#include "campaign/orders/order_arrow.hpp"
 #include "campaign/turn/turn_change.hpp"
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/drawing.hpp"
+#include "engine/graphics/renderer.hpp"
 #include "state/campaign_data.hpp"
 #include "support/campaign_player.hpp"
+#include "support/program_run.hpp"
 
 namespace parapet {
 namespace {
@@ -206,6 +210,50 @@ TEST_P(MapPlay, MarkButtonsShadeWhilePressed) {
     EXPECT_EQ(pressedColor("Black").second, Color(0.2f, 0.2f, 0.2f, 1));
     const auto [red, pressedRed] = pressedColor("Red");
     EXPECT_EQ(pressedRed, red.Shaded(0.7f));
+}
+
+bool IsWithinAnArrow(const Node& node) {
+    for (const Node* above = &node; above; above = above->TryParent()) {
+        if (above->TryGet<ArrowScript>())
+            return true;
+    }
+    return false;
+}
+
+// Orders every way across a crowded front, the computer's too: no arrow is drawn over a count or a tag, on
+// either front, however far in or out the view goes.
+TEST(OrderArrows, LieUnderEveryCounterAndTag) {
+    for (const Front front : kFronts) {
+        SCOPED_TRACE(NameOf(front));
+        RunProgram({}, [front](Driver& game) {
+            StartCampaign(game, front, Side::Right);
+            LookAt(RegionsControllerScript::RegionsTR->Child(GiveOrdersAcrossTheFront(game)).Position(), 9);
+            for (const float notches : {-100, 100}) {
+                game.Scroll(notches);
+                game.DrawnFrame();
+                const std::vector<Renderer*>& order = Drawing::InDrawingOrder();
+                std::vector<std::size_t> arrows;
+                for (std::size_t place = 0; place < order.size(); ++place) {
+                    if (IsWithinAnArrow(order[place]->Self()))
+                        arrows.push_back(place);
+                }
+                ASSERT_EQ(arrows.size(), 3U);
+                int covered = 0;
+                for (std::size_t place = 0; place < order.size(); ++place) {
+                    const Node& node = order[place]->Self();
+                    if (IsWithinAnArrow(node) || node.Path().find("TransitModeValues") == std::string::npos)
+                        continue;
+                    for (const std::size_t arrow : arrows) {
+                        if (order[arrow]->Bounds().Overlaps(order[place]->Bounds())) {
+                            EXPECT_GT(place, arrow) << node.Path();
+                            ++covered;
+                        }
+                    }
+                }
+                EXPECT_GT(covered, 6);
+            }
+        });
+    }
 }
 
 TEST(TopPanel, ShortensLongNumbers) {

@@ -20,6 +20,13 @@ void LookAt(Vec2 position, float size);
 // Chooses one region, then its neighbour, and confirms the order as it is offered.
 void GiveOrder(Driver& game, int from, int to);
 
+// The neighbour of a region in one of the six directions of `PosRelativeMe`, or -1.
+int NeighbourOf(int region, int direction);
+
+// Fills a region of the player's on the front and its neighbours with crews, then orders a transfer into it
+// along its row, an attack out of it along the row and an attack of the computer's into it. Returns it.
+int GiveOrdersAcrossTheFront(Driver& game);
+
 // Taps End Round and Yes.
 void EndPlayersTurn(Driver& game);
 

@@ -1,3 +1,4 @@
+#include "campaign/hud/campaign_camera.hpp"
 #include "campaign/map/regions_controller.hpp"
 #include "campaign/turn/end_game_controller.hpp"
 #include "foundation/scene_manager.hpp"
@@ -90,6 +91,17 @@ const Tour kWest("atlas_west", Tour::AllLanguages, [](Driver& game, Album& album
 const Tour kEast("atlas_east", Tour::AllLanguages, [](Driver& game, Album& album) {
     StartCampaign(game, Front::East, Side::Right);
     ShowAtlas(game, album, "atlas_east", {122, -48}, {71, 11}, 112);
+});
+
+// Arrows both ways across crowded counters, as far in and as far out as the wheel goes.
+const Tour kEastOrders("map_orders_east", Tour::EnglishOnly, [](Driver& game, Album& album) {
+    StartCampaign(game, Front::East, Side::Right);
+    LookAt(RegionsControllerScript::RegionsTR->Child(GiveOrdersAcrossTheFront(game)).Position(),
+           CampainCameraScript::DefaultCameraSize);
+    game.Scroll(-100);
+    album.Shoot("map_orders_east_near");
+    game.Scroll(100);
+    album.Shoot("map_orders_east_far");
 });
 
 const Tour kEnded("map_ended", Tour::AllLanguages, [](Driver& game, Album& album) {

@@ -10,8 +10,9 @@ struct MapDepth {
     static constexpr float River = -0.0001f;
     static constexpr float Town = -0.0002f;
     static constexpr float Mark = -0.0003f;
+    // Under the counters and tags of every region, so that an order's arrow never hides a count.
+    static constexpr float Arrows = -0.00035f;
     static constexpr float Counters = -0.0004f;
-    static constexpr float Arrows = -0.0006f;
 };
 
 }  // namespace parapet
