@@ -9,7 +9,6 @@
 #include "battle/hud/results_window.hpp"
 #include "battle/hud/reward_buttons.hpp"
 #include "battle/hud/support_buttons.hpp"
-#include "battle/infantry/figure/uniform.hpp"
 #include "battle/supports/support_prefabs.hpp"
 #include "battle/world.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -130,8 +129,8 @@ void BuildExtraCrewsButton(Node& button) {
     constexpr Vec2 kSize{3.2f, 1.5f};
     ui::Button<IncreasePurchasedCrewButton>(button, kPauseMenuSpareSlot,
                                             {.Size = kSize, .Face = ui::Face::Paper});
-    ui::Icon(button.Add("Portrait"), {-0.7f, 0}, CrewIcon(BattleData::PlayerCountry, CrewKind::Rifleman).Name(),
-             1.25f);
+    // The kind is drawn by lot, so the picture shows men of no kind.
+    ui::Icon(button.Add("Picture"), {-0.72f, 0}, "hud/reinforcements", 1.4f);
     ui::Caption(button.Add("Count"), {0.6f, 0}, {1.4f, 1.2f}, ui::Number.Sized(0.85f), "+3");
 }
 
