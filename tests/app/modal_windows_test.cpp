@@ -222,7 +222,8 @@ class ModalWindows : public testing::TestWithParam<ModalWindow> {
 protected:
     void SetUp() override {
         window = &GetParam().Open(game);
-        game.DrawnFrame();
+        game.Frames();
+        Drawing::Cull();
         const std::vector<ModalBackdropScript*> backdrops = window->GetAll<ModalBackdropScript>();
         ASSERT_EQ(backdrops.size(), 1U) << window->Path();
         backdrop = &backdrops[0]->Self();

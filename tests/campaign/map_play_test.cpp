@@ -230,7 +230,8 @@ TEST(OrderArrows, LieUnderEveryCounterAndTag) {
             LookAt(RegionsControllerScript::RegionsTR->Child(GiveOrdersAcrossTheFront(game)).Position(), 9);
             for (const float notches : {-100, 100}) {
                 game.Scroll(notches);
-                game.DrawnFrame();
+                game.Frames();
+                Drawing::Cull();
                 const std::vector<Renderer*>& order = Drawing::InDrawingOrder();
                 std::vector<std::size_t> arrows;
                 for (std::size_t place = 0; place < order.size(); ++place) {

@@ -108,7 +108,8 @@ TEST(Console, StandsClearOfTheControlsAndBehindWindows) {
     StartBattle(game, {.PlayerCrews = {4, 2, 1, 1, 1, 1}, .PlayerSupports = {3, 2, 0, 1}});
     for (int report = 0; report < 9; ++report)
         ConsoleScript::Log("RewardedVideo finished");
-    game.DrawnFrame();
+    game.Frames();
+    Drawing::Cull();
     const Renderer& strip = ConsoleScript::GO->Find("Strip").Get<Renderer>();
     int controls = 0;
     for (const Collider* control : Scenes::Root().GetAll<Collider>()) {
@@ -121,7 +122,8 @@ TEST(Console, StandsClearOfTheControlsAndBehindWindows) {
     EXPECT_GE(controls, 12);
 
     game.Tap("PauseButton");
-    game.DrawnFrame();
+    game.Frames();
+    Drawing::Cull();
     const std::vector<Renderer*>& order = Drawing::InDrawingOrder();
     const auto dimming = std::ranges::find(order, &game.Find("PauseMenu/Backdrop").Get<Renderer>());
     EXPECT_LT(std::ranges::find(order, &strip), dimming);
