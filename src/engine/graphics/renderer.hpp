@@ -36,6 +36,7 @@ protected:
 private:
     friend struct Drawing;
 
+    bool HearsMoves() const final { return true; }
     void NodeMoved() final { BoundsChanged(); }
 
     int place_ = kNotListed;

@@ -50,6 +50,7 @@ private:
 
     void Wake() override;
     void Sleep() override;
+    bool HearsMoves() const override { return true; }
     void NodeMoved() override;
     void LayerChanged() override;
 

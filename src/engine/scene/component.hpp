@@ -23,6 +23,9 @@ protected:
     // For the engine's own components; a script has OnEnable and OnDisable instead.
     virtual void Wake() {}
     virtual void Sleep() {}
+
+    // Only components that say they hear of moves are told of them, so that a move touches no others.
+    virtual bool HearsMoves() const { return false; }
     virtual void NodeMoved() {}
     virtual void LayerChanged() {}
 
@@ -35,6 +38,7 @@ private:
     void Reconcile();
 
     Node* node_ = nullptr;
+    Component* nextMover_ = nullptr;  // The next of its node's components that hear of moves.
     bool enabled_ = true;
     bool awake_ = false;
 };

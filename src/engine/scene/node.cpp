@@ -111,6 +111,12 @@ void Node::Unlink() {
 void Node::Adopt(Component* component) {
     component->node_ = this;
     components_.emplace_back(component);
+    if (component->HearsMoves()) {
+        Component** last = &firstMover_;
+        while (*last)
+            last = &(*last)->nextMover_;
+        *last = component;
+    }
     Refresh(*component);
 }
 

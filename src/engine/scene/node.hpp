@@ -15,7 +15,7 @@ namespace parapet {
 
 // An object of the scene: a named place in the tree, with a transform and components.
 // Larger z is farther away. Among equal z, what was made later is drawn on top and is hit first.
-class Node final : public Tracked {
+class alignas(64) Node final : public Tracked {
 public:
     ~Node() override;
 
@@ -178,16 +178,18 @@ private:
     void MarkReshaped();
     void UpdateWorld() const;
 
-    // What a physics step reads of a moving unit comes first, to share a cache line.
-    mutable Affine world_;
-    mutable float worldZ_ = 0;
+    // What a move and a look at the world transform read fills the first two cache lines, so that a physics
+    // step of many moving units touches little else of their nodes.
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
     bool building_ = false;  // Its template is still being put together, so nothing on it runs yet.
-    Node* parent_ = nullptr;
-    Vec3 position_;
+    mutable Affine world_;
+    mutable float worldZ_ = 0;
     float angle_ = 0;
+    Node* parent_ = nullptr;
+    Component* firstMover_ = nullptr;  // Of the components that hear of moves, in the order of attaching.
+    Vec3 position_;
     Vec2 scale_{1, 1};
     std::vector<Node*> children_;  // Owned.
     std::vector<std::unique_ptr<Component>> components_;

@@ -62,7 +62,7 @@ void Node::MarkMoved() {
     if (moved_)
         return;
     moved_ = true;
-    for (const auto& component : components_) {
+    for (Component* component = firstMover_; component; component = component->nextMover_) {
         if (component->awake_)
             component->NodeMoved();
     }
