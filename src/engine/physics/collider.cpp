@@ -44,6 +44,19 @@ Rect Shape::Bounds() const {
     return bounds;
 }
 
+Rect Shape::MappedBounds(const Affine& map) const {
+    if (Count == 0)
+        return {};
+    const Vec2 first = map.Point(Corners[0]);
+    Rect bounds{first, first};
+    for (const Vec2& point : Points()) {
+        const Vec2 corner = map.Point(point);
+        bounds.Min = {std::min(bounds.Min.x, corner.x), std::min(bounds.Min.y, corner.y)};
+        bounds.Max = {std::max(bounds.Max.x, corner.x), std::max(bounds.Max.y, corner.y)};
+    }
+    return bounds;
+}
+
 // Inside means on the same side of every edge, whichever way a mirror has turned the outline.
 bool Shape::Contains(Vec2 point) const {
     bool left = false;
@@ -60,6 +73,10 @@ bool Shape::Contains(Vec2 point) const {
 
 Shape Collider::WorldShape() const {
     return shape_.Mapped(Self().World());
+}
+
+Rect Collider::Bounds() const {
+    return shape_.MappedBounds(Self().World());
 }
 
 void Collider::Wake() {

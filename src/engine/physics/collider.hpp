@@ -27,6 +27,9 @@ struct Shape {
     Shape Mapped(const Affine& map) const;
     Rect Bounds() const;
     bool Contains(Vec2 point) const;
+
+    // Mapped(map).Bounds(), without making the mapped outline.
+    Rect MappedBounds(const Affine& map) const;
 };
 
 // Gives its node a shape that queries can find, on the node's layer.
@@ -42,7 +45,7 @@ public:
     const Shape& LocalShape() const { return shape_; }
 
     Shape WorldShape() const;
-    Rect Bounds() const { return WorldShape().Bounds(); }
+    Rect Bounds() const;
 
 private:
     friend class ColliderIndex;

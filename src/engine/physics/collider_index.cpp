@@ -5,6 +5,9 @@
 namespace parapet {
 namespace {
 
+std::array<ColliderIndex, 32> layers;
+CallList<Collider> triggers;
+
 b2AABB ToBox(const Rect& rect) {
     return {{rect.Min.x, rect.Min.y}, {rect.Max.x, rect.Max.y}};
 }
@@ -12,12 +15,10 @@ b2AABB ToBox(const Rect& rect) {
 }  // namespace
 
 ColliderIndex& ColliderIndex::Of(int layer) {
-    static std::array<ColliderIndex, 32> layers;
     return layers[layer];
 }
 
 CallList<Collider>& ColliderIndex::Triggers() {
-    static CallList<Collider> triggers;
     return triggers;
 }
 
