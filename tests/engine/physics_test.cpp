@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <random>
+#include <set>
+
 #include "engine/engine.hpp"
 #include "engine/scripts/script.hpp"
 #include "support/driver.hpp"
@@ -79,6 +83,80 @@ TEST(Physics, TriggersReportEachEntryAndExitOnceAndNothingForWhatIsSwitchedOff) 
     EXPECT_EQ(sentry.Step(), "+a");
     a.Self().SetActive(false);
     EXPECT_EQ(sentry.Step(), "");
+}
+
+// What a trigger has heard, checked against what overlaps it after every step.
+class Tally final : public Script {
+public:
+    std::set<int> Inside;
+
+    void OnTriggerEnter(Collider& other) override { EXPECT_TRUE(Inside.insert(other.Id()).second); }
+    void OnTriggerLeave(Collider& other) override { EXPECT_EQ(Inside.erase(other.Id()), 1); }
+};
+
+TEST(Physics, TriggersHearOfAllThatWandersInAndOut) {
+    const Driver game;
+    constexpr int kOthers = 22;
+    constexpr int kWatchers = 23;
+    std::map<int, LayerMask> noticed{{kTriggers, MaskOf(kBodies)}, {kWatchers, MaskOf(kOthers)}};
+    for (const auto& [layer, layers] : noticed)
+        Physics::SetNoticed(layer, layers);
+    std::mt19937 chance(7);
+    const auto roll = [&chance](float from, float to) {
+        return std::uniform_real_distribution(from, to)(chance);
+    };
+    const auto now = [&chance](int oneIn) { return std::uniform_int_distribution(1, oneIn)(chance) == 1; };
+
+    std::vector<Collider*> bodies;
+    std::vector<Collider*> triggers;
+    for (int index = 0; index < 40; ++index)
+        bodies.push_back(&AddBox("body", {roll(-30, 30), roll(-3, 3), 0}));
+    for (int index = 0; index < 12; ++index) {
+        const int layer = index % 3 == 0 ? kWatchers : kTriggers;
+        triggers.push_back(&AddBox("trigger", {roll(-30, 30), roll(-3, 3), 0}, layer, Collider::Trigger));
+        triggers.back()->Self().Attach<Tally>();
+    }
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        // Now and then nothing moves, and once some triggers begin to notice more of what is already there.
+        const bool still = step % 50 == 0;
+        if (step == 300)
+            Physics::SetNoticed(kTriggers, noticed[kTriggers] = MaskOf(kBodies, kOthers));
+        for (Collider* body : still ? std::vector<Collider*>{} : bodies) {
+            Node& node = body->Self();
+            node.Move({roll(-0.1f, 0.1f), roll(-0.05f, 0.05f)});
+            if (now(50))
+                node.SetX(roll(-30, 30));
+            if (now(80))
+                node.SetLayer(node.Layer() == kBodies ? kOthers : kBodies);
+            if (now(60)) {
+                // Switching off sends no word.
+                body->SetEnabled(!body->Enabled());
+                for (Collider* trigger : triggers)
+                    trigger->Self().Get<Tally>().Inside.erase(body->Id());
+            }
+        }
+        for (Collider* trigger : still ? std::vector<Collider*>{} : triggers) {
+            Node& node = trigger->Self();
+            if (now(10))
+                node.Move({roll(-0.5f, 0.5f), 0});
+            if (now(40))
+                node.SetLocalScale(roll(0.2f, 3));
+            if (now(100)) {
+                trigger->SetEnabled(!trigger->Enabled());
+                node.Get<Tally>().Inside.clear();
+            }
+        }
+        Engine::Step();
+        for (Collider* trigger : triggers) {
+            if (!trigger->Enabled())
+                continue;
+            std::set<int> overlapping;
+            for (const Collider* other : Physics::Overlapping(*trigger, noticed[trigger->Self().Layer()]))
+                overlapping.insert(other->Id());
+            ASSERT_EQ(trigger->Self().Get<Tally>().Inside, overlapping);
+        }
+    }
 }
 
 }  // namespace

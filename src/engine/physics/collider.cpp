@@ -82,14 +82,21 @@ Rect Collider::Bounds() const {
 void Collider::Wake() {
     layer_ = Self().Layer();
     NodeMoved();
-    if (kind_ == Trigger)
+    if (kind_ == Trigger) {
         ColliderIndex::Triggers().Join(*this, triggerPlace_);
+        ColliderIndex::Of(layer_).CountTriggers(1);
+    }
 }
 
 void Collider::Sleep() {
     ColliderIndex::Of(layer_).Remove(*this);
-    ColliderIndex::Triggers().Leave(triggerPlace_);
+    if (kind_ == Trigger) {
+        ColliderIndex::Triggers().Leave(triggerPlace_);
+        ColliderIndex::Alert().Leave(alertPlace_);
+        ColliderIndex::Of(layer_).CountTriggers(-1);
+    }
     inside_.clear();
+    near_.clear();
     ++spell_;
 }
 
@@ -100,6 +107,10 @@ void Collider::NodeMoved() {
 
 void Collider::LayerChanged() {
     ColliderIndex::Of(layer_).Remove(*this);
+    if (kind_ == Trigger) {
+        ColliderIndex::Of(layer_).CountTriggers(-1);
+        ColliderIndex::Of(Self().Layer()).CountTriggers(1);
+    }
     layer_ = Self().Layer();
     NodeMoved();
 }

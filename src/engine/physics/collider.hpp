@@ -59,11 +59,13 @@ private:
 
     int layer_ = 0;  // Where it is filed.
     int stalePlace_ = kNotListed;
+    int relocatedPlace_ = kNotListed;
     int proxy_ = -1;
     Rect filedBounds_;
 
     int id_ = NewInstanceId();
     int triggerPlace_ = kNotListed;
+    int alertPlace_ = kNotListed;
     int spell_ = 0;  // Rises whenever it is switched off, which ends its contacts without a word.
     Kind kind_;
     Shape shape_;
@@ -74,6 +76,13 @@ private:
         int Spell;
     };
     std::vector<Touch> inside_;  // By id.
+
+    // Of a trigger: all whose room in the index overlaps its own, and maybe more, some more than once.
+    struct Near {
+        Ref<Collider> Other;
+        int Id;
+    };
+    std::vector<Near> near_;
 };
 
 }  // namespace parapet

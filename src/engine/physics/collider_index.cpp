@@ -7,6 +7,7 @@ namespace {
 
 std::array<ColliderIndex, 32> layers;
 CallList<Collider> triggers;
+CallList<Collider> alert;
 
 b2AABB ToBox(const Rect& rect) {
     return {{rect.Min.x, rect.Min.y}, {rect.Max.x, rect.Max.y}};
@@ -22,8 +23,13 @@ CallList<Collider>& ColliderIndex::Triggers() {
     return triggers;
 }
 
+CallList<Collider>& ColliderIndex::Alert() {
+    return alert;
+}
+
 void ColliderIndex::Remove(Collider& collider) {
     stale_.Leave(collider.stalePlace_);
+    relocated_.Leave(collider.relocatedPlace_);
     Unfile(collider);
 }
 
@@ -49,6 +55,20 @@ void ColliderIndex::Search(const Rect& area, std::vector<Collider*>& found) {
     tree_.Query(&collector, ToBox(area));
 }
 
+void ColliderIndex::SearchRooms(const b2AABB& room, std::vector<Collider*>& found) const {
+    struct Collector {
+        const b2DynamicTree& Tree;
+        std::vector<Collider*>& Found;
+
+        bool QueryCallback(int proxy) {
+            Found.push_back(static_cast<Collider*>(Tree.GetUserData(proxy)));
+            return true;
+        }
+    };
+    Collector collector{tree_, found};
+    tree_.Query(&collector, room);
+}
+
 void ColliderIndex::File(Collider& collider) {
     // The tree leaves room ahead of a mover, so a walking man is filed anew only every few dozen steps.
     constexpr float kLookAhead = 8;
@@ -58,16 +78,20 @@ void ColliderIndex::File(Collider& collider) {
     const Vec2 size = bounds.Size();
     if (!std::isfinite(size.x + size.y)) {
         Unfile(collider);
+        relocated_.Join(collider, collider.relocatedPlace_);
         return;
     }
     const Vec2 ahead = (bounds.Min - collider.filedBounds_.Min) * kLookAhead;
     collider.filedBounds_ = bounds;
-    if (collider.proxy_ == b2_nullNode)
+    if (collider.proxy_ == b2_nullNode) {
         collider.proxy_ = tree_.CreateProxy(ToBox(bounds), &collider);
-    else if (!tree_.GetFatAABB(collider.proxy_).Contains(ToBox(bounds)))
+        relocated_.Join(collider, collider.relocatedPlace_);
+    } else if (!tree_.GetFatAABB(collider.proxy_).Contains(ToBox(bounds))) {
         tree_.MoveProxy(
             collider.proxy_, ToBox(bounds),
             {Clamp(ahead.x, -kLongestLook, kLongestLook), Clamp(ahead.y, -kLongestLook, kLongestLook)});
+        relocated_.Join(collider, collider.relocatedPlace_);
+    }
 }
 
 void ColliderIndex::Unfile(Collider& collider) {

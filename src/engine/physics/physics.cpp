@@ -12,10 +12,20 @@ namespace parapet {
 namespace {
 
 std::array<LayerMask, 32> noticed;
+bool noticedChanged = false;
+
+constexpr LayerMask Bit(int layer) {
+    return LayerMask{1} << layer;
+}
+
+template <class Visit>
+void ForEachLayer(LayerMask layers, Visit visit) {
+    for (; layers; layers &= layers - 1)
+        visit(std::countr_zero(layers));
+}
 
 void Search(const Rect& area, LayerMask layers, std::vector<Collider*>& found) {
-    for (; layers; layers &= layers - 1)
-        ColliderIndex::Of(std::countr_zero(layers)).Search(area, found);
+    ForEachLayer(layers, [&](int layer) { ColliderIndex::Of(layer).Search(area, found); });
 }
 
 // Filled by hand, since b2PolygonShape::Set refuses the thin outlines of things that grow from nothing.
@@ -105,6 +115,7 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
 
 void Physics::SetNoticed(int triggerLayer, LayerMask layers) {
     noticed.at(triggerLayer) = layers;
+    noticedChanged = true;
 }
 
 struct Physics::Contact {
@@ -114,11 +125,85 @@ struct Physics::Contact {
     bool Enters;
 };
 
+// Files the moves in the layers of the triggers and in those that they notice, and tells each trigger of what
+// has come into its room.
+void Physics::FollowRelocations() {
+    LayerMask triggerLayers = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (ColliderIndex::Of(layer).HoldsTriggers())
+            triggerLayers |= Bit(layer);
+    }
+    LayerMask involved = triggerLayers;
+    ForEachLayer(triggerLayers, [&involved](int layer) { involved |= noticed[layer]; });
+    ForEachLayer(involved, [](int layer) { ColliderIndex::Of(layer).Refile(); });
+    if (std::exchange(noticedChanged, false))
+        ColliderIndex::Triggers().Walk(GatherNear);
+
+    static std::vector<Collider*> found;
+    ForEachLayer(involved, [triggerLayers](int layer) {
+        LayerMask noticing = 0;
+        ForEachLayer(triggerLayers, [&noticing, layer](int triggerLayer) {
+            if (noticed[triggerLayer] & Bit(layer))
+                noticing |= Bit(triggerLayer);
+        });
+        ColliderIndex::Of(layer).DrainRelocated([noticing, layer](Collider& moved) {
+            if (moved.kind_ == Collider::Trigger)
+                GatherNear(moved);
+            if (moved.proxy_ == b2_nullNode)
+                return;
+            found.clear();
+            const b2AABB& room = ColliderIndex::Of(layer).RoomOf(moved);
+            ForEachLayer(noticing, [&room](int triggerLayer) {
+                ColliderIndex::Of(triggerLayer).SearchRooms(room, found);
+            });
+            for (Collider* trigger : found) {
+                if (trigger->kind_ == Collider::Trigger) {
+                    trigger->near_.push_back({moved, moved.id_});
+                    ColliderIndex::Alert().Join(*trigger, trigger->alertPlace_);
+                }
+            }
+        });
+    });
+}
+
+// Starts the trigger's list of what is near it afresh. The contact pass looks at it in any case.
+void Physics::GatherNear(Collider& trigger) {
+    trigger.near_.clear();
+    ColliderIndex::Alert().Join(trigger, trigger.alertPlace_);
+    if (trigger.proxy_ == b2_nullNode)
+        return;
+    static std::vector<Collider*> found;
+    found.clear();
+    const b2AABB& room = ColliderIndex::Of(trigger.layer_).RoomOf(trigger);
+    ForEachLayer(noticed[trigger.layer_],
+                 [&room](int layer) { ColliderIndex::Of(layer).SearchRooms(room, found); });
+    for (Collider* other : found)
+        trigger.near_.push_back({other, other->id_});
+}
+
 void Physics::FindContacts(Collider& trigger, std::vector<Contact>& contacts) {
     static std::vector<Collider*> found;
     found.clear();
-    ColliderIndex::Of(trigger.layer_).Refile();
-    Search(trigger.filedBounds_, noticed[trigger.layer_], found);
+    if (trigger.proxy_ == b2_nullNode) {
+        // Left out of the index for its bounds, it looks where it was filed last.
+        Search(trigger.filedBounds_, noticed[trigger.layer_], found);
+    } else {
+        // Those whose rooms no longer overlap its own will come back when they are filed anew.
+        const LayerMask layers = noticed[trigger.layer_];
+        const b2AABB& room = ColliderIndex::Of(trigger.layer_).RoomOf(trigger);
+        std::erase_if(trigger.near_, [layers, &room](const Collider::Near& near) {
+            const Collider* other = near.Other.Get();
+            return !other || other->proxy_ == b2_nullNode || (layers & Bit(other->layer_)) == 0 ||
+                   !b2TestOverlap(ColliderIndex::Of(other->layer_).RoomOf(*other), room);
+        });
+        std::ranges::sort(trigger.near_, {}, &Collider::Near::Id);
+        const auto repeated = std::ranges::unique(trigger.near_, {}, &Collider::Near::Id);
+        trigger.near_.erase(repeated.begin(), repeated.end());
+        for (const Collider::Near& near : trigger.near_) {
+            if (near.Other->filedBounds_.Overlaps(trigger.filedBounds_))
+                found.push_back(near.Other.Get());
+        }
+    }
     if (found.empty() && trigger.inside_.empty())
         return;
     KeepOverlapping(trigger.WorldShape(), &trigger, found);
@@ -137,8 +222,21 @@ void Physics::FindContacts(Collider& trigger, std::vector<Contact>& contacts) {
 }
 
 void Physics::ReportContacts() {
+    FollowRelocations();
+
+    // Only the alert triggers can have contacts, and they are looked at in the order in which they were
+    // switched on.
+    static std::vector<Collider*> due;
+    due.clear();
+    ColliderIndex::Triggers().CloseGaps();
+    ColliderIndex::Alert().Walk([](Collider& trigger) { due.push_back(&trigger); });
+    std::ranges::sort(due, {}, [](const Collider* trigger) { return trigger->triggerPlace_; });
     std::vector<Contact> contacts;
-    ColliderIndex::Triggers().Walk([&contacts](Collider& trigger) { FindContacts(trigger, contacts); });
+    for (Collider* trigger : due) {
+        FindContacts(*trigger, contacts);
+        if (trigger->proxy_ != b2_nullNode && trigger->near_.empty() && trigger->inside_.empty())
+            ColliderIndex::Alert().Leave(trigger->alertPlace_);
+    }
 
     const auto enter = [](Script& script, void* other) {
         script.OnTriggerEnter(*static_cast<Collider*>(other));

@@ -41,6 +41,8 @@ struct Physics {
 
 private:
     struct Contact;
+    static void FollowRelocations();
+    static void GatherNear(Collider& trigger);
     static void FindContacts(Collider& trigger, std::vector<Contact>& contacts);
 };
 
