@@ -9,7 +9,7 @@ namespace parapet {
 
 Shape Shape::Box(Vec2 size, Vec2 centre) {
     const Rect box = Rect::Around(centre, size);
-    return {{box.Min, Vec2{box.Max.x, box.Min.y}, box.Max, Vec2{box.Min.x, box.Max.y}}, 4};
+    return {4, {box.Min, Vec2{box.Max.x, box.Min.y}, box.Max, Vec2{box.Min.x, box.Max.y}}};
 }
 
 Shape Shape::Oval(Vec2 size, Vec2 centre) {

@@ -14,8 +14,8 @@ namespace parapet {
 struct Shape {
     static constexpr int kMaxCorners = 8;
 
+    int Count = 0;  // First, so that a box lies in one cache line with it.
     std::array<Vec2, kMaxCorners> Corners;
-    int Count = 0;
 
     static Shape Box(Vec2 size, Vec2 centre = {});
     static Shape Oval(Vec2 size, Vec2 centre = {});
@@ -34,11 +34,11 @@ struct Shape {
 
 // Gives its node a shape that queries can find, on the node's layer.
 // A trigger also tells the scripts of its own node what enters and leaves it.
-class Collider final : public Component {
+class alignas(64) Collider final : public Component {
 public:
     enum Kind { Solid, Trigger };
 
-    explicit Collider(const Shape& shape, Kind kind = Solid) : kind_(kind), shape_(shape) {}
+    explicit Collider(const Shape& shape, Kind kind = Solid) : shape_(shape), kind_(kind) {}
 
     int Id() const { return id_; }
 
@@ -57,18 +57,19 @@ private:
     void NodeMoved() override;
     void LayerChanged() override;
 
+    // What a move and its filing read fills the first cache line, and a box's outline the second.
     int layer_ = 0;  // Where it is filed.
     int stalePlace_ = kNotListed;
-    int relocatedPlace_ = kNotListed;
     int proxy_ = -1;
     Rect filedBounds_;
+    Shape shape_;
+    Kind kind_;
+    int relocatedPlace_ = kNotListed;
 
     int id_ = NewInstanceId();
     int triggerPlace_ = kNotListed;
     int alertPlace_ = kNotListed;
     int spell_ = 0;  // Rises whenever it is switched off, which ends its contacts without a word.
-    Kind kind_;
-    Shape shape_;
 
     struct Touch {
         Ref<Collider> Other;

@@ -98,7 +98,7 @@ std::vector<Collider*> Physics::Overlapping(const Shape& shape, LayerMask layers
 std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
     const Vec2 end = Length(direction) > 0 ? origin + direction * (length / Length(direction)) : origin;
     std::vector<Collider*> found;
-    Search(Shape{{origin, end}, 2}.Bounds(), layers, found);
+    Search(Shape{2, {origin, end}}.Bounds(), layers, found);
     std::ranges::sort(found, {}, &Collider::Id);
 
     std::optional<RayHit> first;

@@ -17,7 +17,7 @@ Node::Node(std::string name, Node* parent) : name_(std::move(name)) {
 
 Node::~Node() {
     components_.clear();
-    for (Node* child : children_)
+    for (Node* child : Children())
         delete child;
 }
 
@@ -60,8 +60,8 @@ Node& Node::Find(std::string_view path) const {
 
 Node* Node::TryFind(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const auto child = std::ranges::find(children_, path.substr(0, slash), &Node::name_);
-    if (child == children_.end())
+    const auto child = std::ranges::find(Children(), path.substr(0, slash), &Node::name_);
+    if (child == Children().end())
         return nullptr;
     return slash == path.npos ? *child : (*child)->TryFind(path.substr(slash + 1));
 }
@@ -94,16 +94,25 @@ void Node::SetParent(Node& parent) {
 
 void Node::Link(Node& parent) {
     parent_ = &parent;
-    siblingIndex_ = parent.ChildCount();
-    parent.children_.push_back(this);
+    siblingIndex_ = parent.childCount_;
+    if (parent.childCount_ == parent.childRoom_) {
+        constexpr int kLeastRoom = 4;
+        const int room = std::max(kLeastRoom, 2 * parent.childRoom_);
+        auto children = std::make_unique<Node*[]>(room);
+        std::copy_n(parent.children_.get(), parent.childCount_, children.get());
+        parent.children_ = std::move(children);
+        parent.childRoom_ = room;
+    }
+    parent.children_[parent.childCount_++] = this;
 }
 
 void Node::Unlink() {
     if (!parent_)
         return;
-    auto& siblings = parent_->children_;
-    siblings.erase(siblings.begin() + siblingIndex_);
-    for (int index = siblingIndex_; index < parent_->ChildCount(); ++index)
+    const std::span<Node*> siblings{parent_->children_.get(), static_cast<std::size_t>(parent_->childCount_)};
+    std::shift_left(siblings.begin() + siblingIndex_, siblings.end(), 1);
+    --parent_->childCount_;
+    for (int index = siblingIndex_; index < parent_->childCount_; ++index)
         siblings[index]->siblingIndex_ = index;
     parent_ = nullptr;
 }

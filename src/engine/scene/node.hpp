@@ -39,11 +39,11 @@ public:
     Node& Parent() const;
     Node* TryParent() const { return parent_; }
     int SiblingIndex() const { return siblingIndex_; }
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    int ChildCount() const { return childCount_; }
     Node& Child(int index) const;
 
     // Good until a child is added, moved or freed.
-    std::span<Node* const> Children() const { return children_; }
+    std::span<Node* const> Children() const { return {children_.get(), static_cast<std::size_t>(childCount_)}; }
 
     // A descendant by its names, as in "Panel/Title".
     Node& Find(std::string_view path) const;
@@ -178,20 +178,23 @@ private:
     void MarkReshaped();
     void UpdateWorld() const;
 
-    // What a move and a look at the world transform read fills the first two cache lines, so that a physics
-    // step of many moving units touches little else of their nodes.
+    // A look at the world transform, and the marking of a move, read only the first cache line. Working the
+    // transform out reads the second as well.
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
     bool building_ = false;  // Its template is still being put together, so nothing on it runs yet.
     mutable Affine world_;
     mutable float worldZ_ = 0;
-    float angle_ = 0;
+    int childCount_ = 0;
+    Component* firstMover_ = nullptr;    // Of the components that hear of moves, in the order of attaching.
+    std::unique_ptr<Node*[]> children_;  // Owned: the first childCount_ of childRoom_.
+
     Node* parent_ = nullptr;
-    Component* firstMover_ = nullptr;  // Of the components that hear of moves, in the order of attaching.
     Vec3 position_;
+    float angle_ = 0;
     Vec2 scale_{1, 1};
-    std::vector<Node*> children_;  // Owned.
+    int childRoom_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 
     int layer_ = 0;

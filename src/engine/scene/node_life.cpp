@@ -50,7 +50,7 @@ void Node::SpreadActive(std::vector<Script*>& scripts) {
         if (!active)
             script->StopAllRoutines();
     }
-    for (Node* child : children_)
+    for (Node* child : Children())
         child->SpreadActive(scripts);
 }
 

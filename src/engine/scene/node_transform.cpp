@@ -66,7 +66,7 @@ void Node::MarkMoved() {
         if (component->awake_)
             component->NodeMoved();
     }
-    for (Node* child : children_)
+    for (Node* child : Children())
         child->MarkMoved();
 }
 
