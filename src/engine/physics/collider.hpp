@@ -57,11 +57,12 @@ private:
     void NodeMoved() override;
     void LayerChanged() override;
 
-    // What a move and its filing read fills the first cache line, and a box's outline the second.
+    // What a move and its filing read fills the first cache line, and the room and a box's outline the second.
     int layer_ = 0;  // Where it is filed.
     int stalePlace_ = kNotListed;
     int proxy_ = -1;
     Rect filedBounds_;
+    Rect room_;  // Where it may move without being filed anew: the index's own copy, to spare a look at it.
     Shape shape_;
     Kind kind_;
     int relocatedPlace_ = kNotListed;

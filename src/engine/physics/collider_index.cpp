@@ -13,6 +13,15 @@ b2AABB ToBox(const Rect& rect) {
     return {{rect.Min.x, rect.Min.y}, {rect.Max.x, rect.Max.y}};
 }
 
+Rect ToRect(const b2AABB& box) {
+    return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && inner.Max.x <= outer.Max.x &&
+           inner.Max.y <= outer.Max.y;
+}
+
 }  // namespace
 
 ColliderIndex& ColliderIndex::Of(int layer) {
@@ -55,7 +64,7 @@ void ColliderIndex::Search(const Rect& area, std::vector<Collider*>& found) {
     tree_.Query(&collector, ToBox(area));
 }
 
-void ColliderIndex::SearchRooms(const b2AABB& room, std::vector<Collider*>& found) const {
+void ColliderIndex::SearchRooms(const Rect& room, std::vector<Collider*>& found) const {
     struct Collector {
         const b2DynamicTree& Tree;
         std::vector<Collider*>& Found;
@@ -66,7 +75,7 @@ void ColliderIndex::SearchRooms(const b2AABB& room, std::vector<Collider*>& foun
         }
     };
     Collector collector{tree_, found};
-    tree_.Query(&collector, room);
+    tree_.Query(&collector, ToBox(room));
 }
 
 void ColliderIndex::File(Collider& collider) {
@@ -83,15 +92,16 @@ void ColliderIndex::File(Collider& collider) {
     }
     const Vec2 ahead = (bounds.Min - collider.filedBounds_.Min) * kLookAhead;
     collider.filedBounds_ = bounds;
-    if (collider.proxy_ == b2_nullNode) {
+    if (collider.proxy_ != b2_nullNode && Holds(collider.room_, bounds))
+        return;
+    if (collider.proxy_ == b2_nullNode)
         collider.proxy_ = tree_.CreateProxy(ToBox(bounds), &collider);
-        relocated_.Join(collider, collider.relocatedPlace_);
-    } else if (!tree_.GetFatAABB(collider.proxy_).Contains(ToBox(bounds))) {
+    else
         tree_.MoveProxy(
             collider.proxy_, ToBox(bounds),
             {Clamp(ahead.x, -kLongestLook, kLongestLook), Clamp(ahead.y, -kLongestLook, kLongestLook)});
-        relocated_.Join(collider, collider.relocatedPlace_);
-    }
+    collider.room_ = ToRect(tree_.GetFatAABB(collider.proxy_));
+    relocated_.Join(collider, collider.relocatedPlace_);
 }
 
 void ColliderIndex::Unfile(Collider& collider) {

@@ -39,11 +39,8 @@ public:
         relocated_.Drain(visit);
     }
 
-    // The room of a filed collider of this layer.
-    const b2AABB& RoomOf(const Collider& collider) const { return tree_.GetFatAABB(collider.proxy_); }
-
     // Appends the colliders whose rooms overlap `room`.
-    void SearchRooms(const b2AABB& room, std::vector<Collider*>& found) const;
+    void SearchRooms(const Rect& room, std::vector<Collider*>& found) const;
 
 private:
     void File(Collider& collider);

@@ -152,9 +152,8 @@ void Physics::FollowRelocations() {
             if (moved.proxy_ == b2_nullNode)
                 return;
             found.clear();
-            const b2AABB& room = ColliderIndex::Of(layer).RoomOf(moved);
-            ForEachLayer(noticing, [&room](int triggerLayer) {
-                ColliderIndex::Of(triggerLayer).SearchRooms(room, found);
+            ForEachLayer(noticing, [&moved](int triggerLayer) {
+                ColliderIndex::Of(triggerLayer).SearchRooms(moved.room_, found);
             });
             for (Collider* trigger : found) {
                 if (trigger->kind_ == Collider::Trigger) {
@@ -174,9 +173,8 @@ void Physics::GatherNear(Collider& trigger) {
         return;
     static std::vector<Collider*> found;
     found.clear();
-    const b2AABB& room = ColliderIndex::Of(trigger.layer_).RoomOf(trigger);
     ForEachLayer(noticed[trigger.layer_],
-                 [&room](int layer) { ColliderIndex::Of(layer).SearchRooms(room, found); });
+                 [&trigger](int layer) { ColliderIndex::Of(layer).SearchRooms(trigger.room_, found); });
     for (Collider* other : found)
         trigger.near_.push_back({other, other->id_});
 }
@@ -190,11 +188,10 @@ void Physics::FindContacts(Collider& trigger, std::vector<Contact>& contacts) {
     } else {
         // Those whose rooms no longer overlap its own will come back when they are filed anew.
         const LayerMask layers = noticed[trigger.layer_];
-        const b2AABB& room = ColliderIndex::Of(trigger.layer_).RoomOf(trigger);
-        std::erase_if(trigger.near_, [layers, &room](const Collider::Near& near) {
+        std::erase_if(trigger.near_, [layers, &trigger](const Collider::Near& near) {
             const Collider* other = near.Other.Get();
             return !other || other->proxy_ == b2_nullNode || (layers & Bit(other->layer_)) == 0 ||
-                   !b2TestOverlap(ColliderIndex::Of(other->layer_).RoomOf(*other), room);
+                   !other->room_.Overlaps(trigger.room_);
         });
         std::ranges::sort(trigger.near_, {}, &Collider::Near::Id);
         const auto repeated = std::ranges::unique(trigger.near_, {}, &Collider::Near::Id);
