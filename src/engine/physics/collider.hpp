@@ -14,7 +14,7 @@ namespace parapet {
 struct Shape {
     static constexpr int kMaxCorners = 8;
 
-    int Count = 0;  // First, so that a box lies in one cache line with it.
+    int Count = 0;  // First, so that a box's corners lie next to it.
     std::array<Vec2, kMaxCorners> Corners;
 
     static Shape Box(Vec2 size, Vec2 centre = {});
@@ -34,7 +34,7 @@ struct Shape {
 
 // Gives its node a shape that queries can find, on the node's layer.
 // A trigger also tells the scripts of its own node what enters and leaves it.
-class alignas(64) Collider final : public Component {
+class Collider final : public Component {
 public:
     enum Kind { Solid, Trigger };
 
@@ -57,7 +57,7 @@ private:
     void NodeMoved() override;
     void LayerChanged() override;
 
-    // What a move and its filing read fills the first cache line, and the room and a box's outline the second.
+    // What a move and its filing read comes first: the place in the index, the room and a box's outline.
     int layer_ = 0;  // Where it is filed.
     int stalePlace_ = kNotListed;
     int proxy_ = -1;

@@ -15,7 +15,7 @@ namespace parapet {
 
 // An object of the scene: a named place in the tree, with a transform and components.
 // Larger z is farther away. Among equal z, what was made later is drawn on top and is hit first.
-class alignas(64) Node final : public Tracked {
+class Node final : public Tracked {
 public:
     ~Node() override;
 
@@ -178,8 +178,9 @@ private:
     void MarkReshaped();
     void UpdateWorld() const;
 
-    // A look at the world transform, and the marking of a move, read only the first cache line. Working the
-    // transform out reads the second as well.
+    // A look at the world transform and the marking of a move read only the first 64 bytes, and working the
+    // transform out the next ones too, so that a step of many moving units touches few cache lines of their
+    // nodes.
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
