@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/physics.hpp"
 #include "engine/scene/prefabs.hpp"
 #include "engine/scripts/script.hpp"
 #include "support/driver.hpp"
@@ -159,6 +160,37 @@ TEST(Transforms, FollowTheirParentsAndReadBackExactly) {
     child.SetParent(Scenes::Root());
     EXPECT_EQ(child.Position(), awkward);
     EXPECT_EQ(child.LocalScale(), Vec2(-2, 0.3f));
+}
+
+std::string NamesOf(const Node& parent) {
+    std::string names;
+    for (const Node* child : parent.Children()) {
+        EXPECT_EQ(&parent.Child(child->SiblingIndex()), child);
+        names += child->Name();
+    }
+    return names;
+}
+
+TEST(Transforms, ChildrenKeepTheirOrderAndFollowEveryMoveOfTheirParent) {
+    Driver game;
+    game.Start([](Node&) {});
+    Node& parent = Scenes::Root().Add("parent");
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
+        parent.Add(name, {1, 0});
+    Collider& footprint = parent.Child(8).Attach<Collider>(Shape::Box({1, 1}));
+    parent.Find("b").Destroy();
+    parent.Find("f").Destroy();
+    game.Frames();
+    parent.Find("d").SetParent(Scenes::Root());
+    Scenes::Root().Find("d").SetParent(parent);
+    EXPECT_EQ(NamesOf(parent), "aceghid");
+    EXPECT_EQ(parent.Find("i").SiblingIndex(), 5);
+
+    parent.Move({0, 5});
+    parent.SetLocalScale(2);
+    for (const Node* child : parent.Children())
+        EXPECT_EQ(child->Position(), Vec3(2, 5, 0)) << child->Name();
+    EXPECT_THAT(Physics::AtPoint({2, 5.9f}, kAllLayers), ElementsAre(&footprint));
 }
 
 }  // namespace
