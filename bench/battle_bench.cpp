@@ -16,9 +16,9 @@ void Muster(Side side, int men, float fromX, float toX) {
         Deploy(side, kInfantryKinds[crew % kInfantryKinds.size()], fromX, toX);
 }
 
-// One physics step of two columns that march into each other over 2000 mines. The target is 2 ms at 1600 men a
-// side, and at most 5 times the step at 400. Whole frames run between the timed steps, so that the dead and the
-// effects move on.
+// One physics step of two columns that march into each other over 2000 mines. The target, for the median of the
+// eight repetitions, is 1 ms at 1600 men a side, and at most 5 times the step at 400. Whole frames run between
+// the timed steps, so that the dead and the effects move on.
 void BattleStep(benchmark::State& state) {
     constexpr float kMenPerUnitOfColumn = 3;
     const int men = static_cast<int>(state.range(0));
@@ -41,7 +41,14 @@ void BattleStep(benchmark::State& state) {
     }
     state.counters["men left"] = static_cast<double>(MenOf(Side::Left).size() + MenOf(Side::Right).size());
 }
-BENCHMARK(BattleStep)->Arg(100)->Arg(400)->Arg(1600)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Iterations(300)
+    ->Repetitions(8)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // A whole frame, drawn to the last pixel, with 100 men and two tanks a side in view and firing, under a mortar
 // and an artillery barrage, in gas and rain. The target is 14 ms.
