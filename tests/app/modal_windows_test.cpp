@@ -22,6 +22,9 @@
 namespace parapet {
 namespace {
 
+// Plays to a screen.
+using Play = std::function<void(Driver&)>;
+
 // Plays to one modal window and returns it.
 using Opening = std::function<Node&(Driver&)>;
 
@@ -30,18 +33,35 @@ struct ModalWindow {
     Opening Open;
 };
 
-Opening ToPath(std::function<void(Driver&)> play, std::string path) {
+Opening ToPath(Play play, std::string path) {
     return [play = std::move(play), path = std::move(path)](Driver& game) -> Node& {
         play(game);
         return game.Find(path);
     };
 }
 
-Opening ToRules(std::function<void(Driver&)> play) {
+Opening ToRules(Play play) {
     return [play = std::move(play)](Driver& game) -> Node& {
         play(game);
         return *RulesWindowScript::TR;
     };
+}
+
+// Plays to a screen and then taps the buttons that open the window.
+Play Tapping(Play play, std::vector<std::string> buttons) {
+    return [play = std::move(play), buttons = std::move(buttons)](Driver& game) {
+        play(game);
+        for (const std::string& button : buttons)
+            game.Tap(button);
+    };
+}
+
+void InTheMenu(Driver& game) {
+    game.Start();
+}
+
+void InTheEndlessBattle(Driver& game) {
+    StartAttrition(game);
 }
 
 void OnTheMap(Driver& game) {
@@ -85,16 +105,8 @@ void ForAnUpgradeOfTheEndlessBattle(Driver& game) {
 }
 
 const ModalWindow kWindows[] = {
-    {"MenuRules", ToRules([](Driver& game) {
-         game.Start();
-         game.Tap("RulesButton");
-     })},
-    {"MenuKeyboard", ToPath(
-                         [](Driver& game) {
-                             InTheCustomBattle(game);
-                             game.Tap("Rifleman/Left");
-                         },
-                         "NumericKeyboard")},
+    {"MenuRules", ToRules(Tapping(InTheMenu, {"RulesButton"}))},
+    {"MenuKeyboard", ToPath(Tapping(InTheCustomBattle, {"Rifleman/Left"}), "NumericKeyboard")},
     {"NewCampaignQuestion", ToPath(
                                 [](Driver& game) {
                                     Files::CreateFolder(Files::DataFolder() + "/Campains/West");
@@ -118,43 +130,15 @@ const ModalWindow kWindows[] = {
                          game.Tap("DefencesPanel/AddButton");
                      },
                      "DefencesWindow/Window")},
-    {"Purchase", ToPath(
-                     [](Driver& game) {
-                         OnTheMap(game);
-                         game.Tap("BuyButton");
-                     },
-                     "PurchaseWindow/Window")},
+    {"Purchase", ToPath(Tapping(OnTheMap, {"BuyButton"}), "PurchaseWindow/Window")},
     {"Craft", ToPath(InTheCraftWindow, "CraftWindow/Window")},
-    {"BuildCentre", ToPath(
-                        [](Driver& game) {
-                            InTheCraftWindow(game);
-                            game.Tap("Rifleman/Build");
-                        },
-                        "CraftMode_WindowBuildPotencialCrew")},
-    {"EndTurn", ToPath(
-                    [](Driver& game) {
-                        OnTheMap(game);
-                        game.Tap("EndRoundButton");
-                    },
-                    "WindowEndTurn")},
-    {"MapPause", ToPath(
-                     [](Driver& game) {
-                         OnTheMap(game);
-                         game.Tap("PauseButton");
-                     },
-                     "PauseMenu/Window")},
-    {"MapRules", ToRules([](Driver& game) {
-         OnTheMap(game);
-         game.Tap("PauseButton");
-         game.Tap("PauseMenu/Rules");
-     })},
-    {"UpgradeQuestion", ToPath(
-                            [](Driver& game) {
-                                OnTheMap(game);
-                                game.Tap("UpgradeMenuButton");
-                                game.Tap("UMH_UnlockIntellegenceScript");
-                            },
-                            "WindowUnlockSomething")},
+    {"BuildCentre",
+     ToPath(Tapping(InTheCraftWindow, {"Rifleman/Build"}), "CraftMode_WindowBuildPotencialCrew")},
+    {"EndTurn", ToPath(Tapping(OnTheMap, {"EndRoundButton"}), "WindowEndTurn")},
+    {"MapPause", ToPath(Tapping(OnTheMap, {"PauseButton"}), "PauseMenu/Window")},
+    {"MapRules", ToRules(Tapping(OnTheMap, {"PauseButton", "PauseMenu/Rules"}))},
+    {"UpgradeQuestion",
+     ToPath(Tapping(OnTheMap, {"UpgradeMenuButton", "UMH_UnlockIntellegenceScript"}), "WindowUnlockSomething")},
     {"CampaignEnded", ToPath(AtTheEndOfTheCampaign, "WindowCampainEndedStats/Sheet")},
     {"CampaignTutorialIntro", ToPath(
                                   [](Driver& game) {
@@ -163,28 +147,10 @@ const ModalWindow kWindows[] = {
                                   },
                                   "Intro")},
     // With the console showing the advert's report.
-    {"BattlePause", ToPath(
-                        [](Driver& game) {
-                            InThePauseMenu(game);
-                            game.Tap("PauseMenu/WatchAd");
-                        },
-                        "PauseMenu")},
-    {"BattleQuit", ToPath(
-                       [](Driver& game) {
-                           InThePauseMenu(game);
-                           game.Tap("PauseMenu/Quit");
-                       },
-                       "WindowQuitBattle")},
-    {"BattleRules", ToRules([](Driver& game) {
-         InThePauseMenu(game);
-         game.Tap("PauseMenu/Rules");
-     })},
-    {"BattleKeyboard", ToPath(
-                           [](Driver& game) {
-                               InThePauseMenu(game);
-                               game.Tap("Level0");
-                           },
-                           "NumericKeyboard")},
+    {"BattlePause", ToPath(Tapping(InThePauseMenu, {"PauseMenu/WatchAd"}), "PauseMenu")},
+    {"BattleQuit", ToPath(Tapping(InThePauseMenu, {"PauseMenu/Quit"}), "WindowQuitBattle")},
+    {"BattleRules", ToRules(Tapping(InThePauseMenu, {"PauseMenu/Rules"}))},
+    {"BattleKeyboard", ToPath(Tapping(InThePauseMenu, {"Level0"}), "NumericKeyboard")},
     {"Results", ToPath(
                     [](Driver& game) {
                         StartBattle(game, {});
@@ -192,14 +158,8 @@ const ModalWindow kWindows[] = {
                         game.Wait(3);
                     },
                     "WindowBattleEndedStats")},
-    {"AttritionIntro", ToPath([](Driver& game) { StartAttrition(game); }, "WindowAtrictionIntro")},
-    {"AttritionPause", ToPath(
-                           [](Driver& game) {
-                               StartAttrition(game);
-                               game.Tap("Begin");
-                               game.Tap("PauseButton");
-                           },
-                           "PauseMenu")},
+    {"AttritionIntro", ToPath(InTheEndlessBattle, "WindowAtrictionIntro")},
+    {"AttritionPause", ToPath(Tapping(InTheEndlessBattle, {"Begin", "PauseButton"}), "PauseMenu")},
     {"AttritionUpgradeQuestion", ToPath(ForAnUpgradeOfTheEndlessBattle, "WindowUnlockSomething")},
     {"BattleTutorialIntro", ToPath(
                                 [](Driver& game) {
