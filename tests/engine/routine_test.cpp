@@ -69,6 +69,32 @@ TEST_F(Routines, DieWithTheirObjectButNotWithTheirScript) {
     EXPECT_EQ(trace, "dd");
 }
 
+// The scheduler frees ended routines a few at a time and now and then closes up the rest.
+TEST_F(Routines, KeepTheirOrderWaitsAndNamesWhenMostOfThoseBeforeThemAreGone) {
+    Script& script = NewScript();
+    std::vector<RoutineId> ids;
+    for (char mark = 'a'; mark <= 'l'; ++mark) {
+        if (mark == 'e' || mark == 'i')
+            ids.push_back(script.StartRoutine(Repeat(mark, NextFrame{})));
+        else
+            ids.push_back(script.StartRoutine(Repeat(mark, NextStep{})));
+    }
+    for (const char gone : std::string("abcdfghk"))
+        script.StopRoutine(ids[gone - 'a']);
+    game.Frames();
+    script.StartRoutine(Repeat('m', NextStep{}));
+    TakeTrace();
+
+    Engine::Frame(2 * Time::Step);
+    EXPECT_EQ(TakeTrace(), "jlmjlmei");
+    script.StopRoutine(ids['l' - 'a']);
+    script.StopRoutine(ids['e' - 'a']);
+    Engine::Frame(Time::Step);
+    EXPECT_EQ(TakeTrace(), "jmi");
+    EXPECT_TRUE(script.IsRunning(ids['j' - 'a']));
+    EXPECT_FALSE(script.IsRunning(ids['l' - 'a']));
+}
+
 Routine StopItself(Script* script, std::string* trace) {
     co_await NextFrame{};
     script->StopAllRoutines();

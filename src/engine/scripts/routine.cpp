@@ -1,13 +1,11 @@
 #include "engine/scripts/routine.hpp"
 
-#include "engine/scripts/time.hpp"
+#include "engine/scripts/routine_scheduler.hpp"
 
 namespace parapet {
 
 std::suspend_always Routine::Thread::Begin(Wait wait, float seconds) {
-    Waits = wait;
-    Since = wait == Wait::Step ? Time::StepCount() : Time::FrameCount();
-    Until = Time::Now() + seconds;
+    RoutineScheduler::Await(*this, wait, seconds);
     return {};
 }
 

@@ -29,15 +29,12 @@ public:
 
     enum class Wait : std::uint8_t { Frame, EndOfFrame, Step, Seconds };
 
-    // A started routine with all that it is awaiting.
+    // A started routine. What it awaits is kept by the scheduler, at `Place`.
     struct Thread {
-        Wait Waits = Wait::Frame;
-        bool Stopped = false;
-        std::int64_t Since = 0;  // The frame or step in which the wait began.
-        double Until = 0;
         std::coroutine_handle<> Innermost;
         Script* Owner = nullptr;
         RoutineId Id{};
+        std::uint32_t Place = 0;
 
         std::suspend_always Begin(Wait wait, float seconds = 0);
     };

@@ -18,6 +18,9 @@ struct RoutineScheduler {
     // Frees the stopped routines. Only for moments when none is running.
     static void Sweep();
 
+    // A routine's wait begins: it is due again when the wait is over.
+    static void Await(Routine::Thread& thread, Routine::Wait wait, float seconds);
+
 private:
     static void Resume(Routine::Handle routine);
 
