@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -16,6 +17,10 @@ public:
 
     // How many are alive; a count that keeps rising is a leak.
     static int LiveCount();
+
+    // In blocks of their own, in the order in which they are made.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object);
 
 private:
     template <class>
