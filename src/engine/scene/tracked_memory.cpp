@@ -62,9 +62,8 @@ void* Tracked::operator new(std::size_t size) {
         alone->Live = 1;
         return reinterpret_cast<std::byte*>(alone) + kHeader;
     }
+    // A full block always holds something: an empty one starts again from its beginning.
     if (!current || used + size > kBlockSize) {
-        if (current && current->Live == 0)
-            Free(current);
         current = NewBlock(kBlockSize);
         used = kHeader;
     }
