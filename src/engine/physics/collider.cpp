@@ -35,26 +35,31 @@ Shape Shape::Mapped(const Affine& map) const {
     return mapped;
 }
 
-Rect Shape::Bounds() const {
-    Rect bounds{Corners[0], Corners[0]};
-    for (const Vec2& corner : Points()) {
-        bounds.Min = {std::min(bounds.Min.x, corner.x), std::min(bounds.Min.y, corner.y)};
-        bounds.Max = {std::max(bounds.Max.x, corner.x), std::max(bounds.Max.y, corner.y)};
+namespace {
+
+// The smallest upright rectangle around the corners, each taken where `place` puts it.
+template <class Place>
+Rect BoundsOf(std::span<const Vec2> corners, Place place) {
+    if (corners.empty())
+        return {};
+    const Vec2 first = place(corners.front());
+    Rect bounds{first, first};
+    for (const Vec2& corner : corners.subspan(1)) {
+        const Vec2 placed = place(corner);
+        bounds.Min = {std::min(bounds.Min.x, placed.x), std::min(bounds.Min.y, placed.y)};
+        bounds.Max = {std::max(bounds.Max.x, placed.x), std::max(bounds.Max.y, placed.y)};
     }
     return bounds;
 }
 
+}  // namespace
+
+Rect Shape::Bounds() const {
+    return BoundsOf(Points(), [](Vec2 corner) { return corner; });
+}
+
 Rect Shape::MappedBounds(const Affine& map) const {
-    if (Count == 0)
-        return {};
-    const Vec2 first = map.Point(Corners[0]);
-    Rect bounds{first, first};
-    for (const Vec2& point : Points()) {
-        const Vec2 corner = map.Point(point);
-        bounds.Min = {std::min(bounds.Min.x, corner.x), std::min(bounds.Min.y, corner.y)};
-        bounds.Max = {std::max(bounds.Max.x, corner.x), std::max(bounds.Max.y, corner.y)};
-    }
-    return bounds;
+    return BoundsOf(Points(), [&map](Vec2 corner) { return map.Point(corner); });
 }
 
 // Inside means on the same side of every edge, whichever way a mirror has turned the outline.
