@@ -96,11 +96,11 @@ void Node::Link(Node& parent) {
     parent_ = &parent;
     siblingIndex_ = parent.childCount_;
     if (parent.childCount_ == parent.childRoom_) {
-        constexpr int kLeastRoom = 4;
-        const int room = std::max(kLeastRoom, 2 * parent.childRoom_);
+        const int room = 2 * parent.childRoom_;
         auto children = std::make_unique<Node*[]>(room);
-        std::copy_n(parent.children_.get(), parent.childCount_, children.get());
-        parent.children_ = std::move(children);
+        std::copy_n(parent.children_, parent.childCount_, children.get());
+        parent.manyChildren_ = std::move(children);
+        parent.children_ = parent.manyChildren_.get();
         parent.childRoom_ = room;
     }
     parent.children_[parent.childCount_++] = this;
@@ -109,7 +109,7 @@ void Node::Link(Node& parent) {
 void Node::Unlink() {
     if (!parent_)
         return;
-    const std::span<Node*> siblings{parent_->children_.get(), static_cast<std::size_t>(parent_->childCount_)};
+    const std::span<Node*> siblings{parent_->children_, static_cast<std::size_t>(parent_->childCount_)};
     std::shift_left(siblings.begin() + siblingIndex_, siblings.end(), 1);
     --parent_->childCount_;
     for (int index = siblingIndex_; index < parent_->childCount_; ++index)

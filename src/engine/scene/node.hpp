@@ -43,7 +43,7 @@ public:
     Node& Child(int index) const;
 
     // Good until a child is added, moved or freed.
-    std::span<Node* const> Children() const { return {children_.get(), static_cast<std::size_t>(childCount_)}; }
+    std::span<Node* const> Children() const { return {children_, static_cast<std::size_t>(childCount_)}; }
 
     // A descendant by its names, as in "Panel/Title".
     Node& Find(std::string_view path) const;
@@ -178,6 +178,8 @@ private:
     void MarkReshaped();
     void UpdateWorld() const;
 
+    static constexpr int kFewChildren = 2;
+
     // A look at the world transform and the marking of a move read only the first 64 bytes, and working the
     // transform out the next ones too, so that a step of many moving units touches few cache lines of their
     // nodes.
@@ -188,14 +190,16 @@ private:
     mutable Affine world_;
     mutable float worldZ_ = 0;
     int childCount_ = 0;
-    Component* firstMover_ = nullptr;    // Of the components that hear of moves, in the order of attaching.
-    std::unique_ptr<Node*[]> children_;  // Owned: the first childCount_ of childRoom_.
+    Component* firstMover_ = nullptr;  // Of the components that hear of moves, in the order of attaching.
+    Node** children_ = fewChildren_;   // The first childCount_ of childRoom_.
 
     Node* parent_ = nullptr;
     Vec3 position_;
     float angle_ = 0;
     Vec2 scale_{1, 1};
-    int childRoom_ = 0;
+    int childRoom_ = kFewChildren;
+    Node* fewChildren_[kFewChildren] = {};   // Next to the transform, which a move reads in any case.
+    std::unique_ptr<Node*[]> manyChildren_;  // Where children_ points once they are more than a few.
     std::vector<std::unique_ptr<Component>> components_;
 
     int layer_ = 0;
