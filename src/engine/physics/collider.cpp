@@ -1,6 +1,7 @@
 #include "engine/physics/collider.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/collider_index.hpp"
 #include "engine/scene/node.hpp"
@@ -55,7 +56,7 @@ Rect BoundsOf(std::span<const Vec2> corners, Place place) {
 }  // namespace
 
 Rect Shape::Bounds() const {
-    return BoundsOf(Points(), [](Vec2 corner) { return corner; });
+    return BoundsOf(Points(), std::identity{});
 }
 
 Rect Shape::MappedBounds(const Affine& map) const {
