@@ -47,7 +47,9 @@ bool IsPlayersCrewInTrench() {
 void BuildTutorial(Node& root) {
     root.Attach<Controller>();
     TutorialMessageScript::Build(root, kMessageOrigin, kMessageZ);
-    BuildIntroWindow(root.Add("Intro", {}, kIntroZ).Attach<TutorialGameIntroScript>(), BattleData::PlayerSide(),
+    using Sides = TutorialTexts::Campain::IntroWindow;
+    BuildIntroWindow(root.Add("Intro", {}, kIntroZ).Attach<TutorialGameIntroScript>(),
+                     BattleData::PlayerSide() == Side::Left ? Sides::TheTripleEntente : Sides::Germany,
                      CrewIcon(BattleData::PlayerCountry, CrewKind::Officer));
 }
 

@@ -30,7 +30,7 @@ constexpr float kPauseMenuZ = kHighlightZ - 2;
 // Puts the usual message under the top panel, and those that go with a tall window above it.
 constexpr float kMessageOrigin = 4.1f;
 
-// The regions that the lessons use; both maps have them in the same roles.
+// The regions that the lessons use. All of them are manned at the opening, and the enemy touches the attacker.
 struct LessonRegions {
     int Fortified;
     int Rear;  // Next to the fortified one. It sends crews there, and later builds.
@@ -38,10 +38,22 @@ struct LessonRegions {
     int Enemy;
 };
 
-constexpr BySide<LessonRegions> kLessonRegions{{{9, 24, 9, 487}, {489, 475, 487, 380}}};
+constexpr ByFront<BySide<LessonRegions>> kLessonRegions{{
+    {{{9, 24, 9, 487}, {489, 475, 487, 380}}},
+    {{{822, 824, 822, 313}, {315, 313, 315, 821}}},
+}};
 
 Side PlayerSide() {
     return SideOf(CampainDataScript::PlayerRegionTag);
+}
+
+// Where the player's colour lies on the map being played.
+const Text& SideText() {
+    using Texts = TutorialTexts::Campain::IntroWindow;
+    const bool west = CampainDataScript::CurrentCampainName == Front::West;
+    if (PlayerSide() == Side::Left)
+        return west ? Texts::TheTripleEntente : Texts::TheTripleEntenteInTheEast;
+    return west ? Texts::Germany : Texts::GermanyInTheEast;
 }
 
 void BuildTutorial(Node& root) {
@@ -50,7 +62,7 @@ void BuildTutorial(Node& root) {
     Node& background = root.Add("Background", {}, kBackgroundZ).SetActive(false);
     background.Attach<SpriteRenderer>("ui/solid", ui::Ink.WithAlpha(kDimming)).SetSize(ui::kWholeView);
     TutorialMessageScript::Build(root, kMessageOrigin, kMessageZ);
-    BuildIntroWindow(root.Add("Intro", {}, kIntroZ).Attach<WindowCampainTutorialIntroScript>(), PlayerSide(),
+    BuildIntroWindow(root.Add("Intro", {}, kIntroZ).Attach<WindowCampainTutorialIntroScript>(), SideText(),
                      Sprite::Load(CrewPortrait(PlayerSide(), CrewKind::Officer)));
 }
 
@@ -77,7 +89,7 @@ void Controller::StartManual() {
 }
 
 Routine Controller::Manual() {
-    const LessonRegions& indexes = kLessonRegions[PlayerSide()];
+    const LessonRegions& indexes = kLessonRegions[CampainDataScript::CurrentCampainName][PlayerSide()];
     const auto& regions = RegionsControllerScript::RegionScripts;
     const Ref<RegionScript> fortified = regions.at(indexes.Fortified);
     const Ref<RegionScript> rear = regions.at(indexes.Rear);

@@ -44,7 +44,7 @@ Routine TutorialGameIntroScript::HoldTimeScaleToZero() {
     }
 }
 
-void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, Side player, Sprite portrait) {
+void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, const Text& side, Sprite portrait) {
     using Texts = TutorialTexts::Campain::IntroWindow;
     constexpr Vec2 kPortraitPlace{-5.3f, 0.15f};
     Node& window = intro.Self();
@@ -57,7 +57,6 @@ void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, Side player, Spri
         .SetLocalScale(3.1f / portrait.Size().y)
         .Attach<SpriteRenderer>(portrait);
 
-    const Text& side = player == Side::Left ? Texts::TheTripleEntente : Texts::Germany;
     ui::Caption(window.Add("Text"), {2.1f, kPortraitPlace.y}, {10, 3.8f}, ui::Body.Sized(0.82f).Left(),
                 Texts::YouArePlayingFor() + side() + Texts::Text());
     // TutorialCampainWindowBeginButtonScript in the campaign, TutorialGameWindowBeginButtonScript in the

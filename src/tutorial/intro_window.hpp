@@ -2,7 +2,7 @@
 
 #include "engine/graphics/sprite.hpp"
 #include "engine/scripts/script.hpp"
-#include "state/vocabulary.hpp"
+#include "foundation/texts/text.hpp"
 
 namespace parapet {
 
@@ -28,7 +28,8 @@ class TutorialGameIntroScript final : public WindowCampainTutorialIntroScript {
     Routine HoldTimeScaleToZero();
 };
 
-// Dresses the node of an intro window, which is a child of its tutorial's, with a portrait of who greets there.
-void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, Side player, Sprite portrait);
+// Dresses the node of an intro window, which is a child of its tutorial's, with the player's side and where it
+// lies, and a portrait of who greets there.
+void BuildIntroWindow(WindowCampainTutorialIntroScript& intro, const Text& side, Sprite portrait);
 
 }  // namespace parapet

@@ -12,7 +12,7 @@ namespace {
 
 using Texts = TutorialTexts::Campain;
 
-std::vector<std::string> MessagesOn(Front front) {
+std::vector<std::string> Messages() {
     const std::string region = Texts::TapHighlightRegion();
     const std::string ok = Texts::PressOk();
     std::vector<std::string> messages{Texts::MoveCameraMessage(),
@@ -47,22 +47,55 @@ std::vector<std::string> MessagesOn(Front front) {
                                       Texts::PressPauseButton(),
                                       Texts::InfoAboutRegionsCounter(),
                                       Texts::Over()};
-    // There the regions begin empty, so no slider could move.
-    if (front == Front::East) {
-        std::erase(messages, Texts::MoveTransitCrewsSlider());
-        std::erase(messages, Texts::MoveTransitCrewsSliderForAttack());
-    }
     return messages;
+}
+
+// The side and where its colour lies, as each map shows them.
+std::string SideOn(Front front, Side side) {
+    constexpr ByFront<BySide<const char*>> kSides{{
+        {{"Anglo-French alliance(Green on the left). ", "Germany(grey on the right). "}},
+        {{"Russia (green on the right). ", "Germany (grey on the left). "}},
+    }};
+    return kSides[front][side];
+}
+
+// The crews that this turn's transfers and attacks send.
+std::pair<int, int> CrewsSent() {
+    std::pair<int, int> sent;
+    for (const RegionData& region : RegionsControllerScript::Regions) {
+        for (const auto& [target, crews] : region.OutTransitionsList)
+            sent.first += HumanCrewsIn(crews);
+        for (const auto& [target, crews] : region.AttackTransitionsList)
+            sent.second += HumanCrewsIn(crews);
+    }
+    return sent;
 }
 
 TEST(CampaignTutorials, LeadFromTheMenuBackToIt) {
     ForEveryStart([](Driver& game, Pupil& pupil, Front front, Side side) {
         pupil.OpenCampaignTutorial(front, side);
-        EXPECT_THAT(game.TextOf("Intro/Text"),
-                    testing::HasSubstr(side == Side::Left ? "Anglo-French" : "Germany"));
-        EXPECT_EQ(FinishAndListMessages(game, pupil), MessagesOn(front));
+        EXPECT_EQ(game.TextOf("Intro/Text"), "You are playing for " + SideOn(front, side) + "Begin tutorial?");
+        EXPECT_EQ(FinishAndListMessages(game, pupil), Messages());
         EXPECT_EQ(CampainDataScript::_BotDataForSave.BotsTag, RegionTag::None);
     });
+}
+
+// There every lesson region is manned at the opening, so the transfer moves crews and the attack sends some.
+TEST(CampaignTutorials, MoveAndAttackWithRealCrewsInTheEast) {
+    for (const Side side : kSides) {
+        SCOPED_TRACE(side == Side::Left ? "left" : "right");
+        RunProgram({}, [&](Driver& game) {
+            Pupil pupil(game);
+            game.Start();
+            pupil.OpenCampaignTutorial(Front::East, side);
+            pupil.FollowTo(Texts::TapEnemyRegionForIntellegence);
+            EXPECT_GT(CrewsSent().first, 0);
+            EXPECT_EQ(CrewsSent().second, 0);
+            pupil.FollowTo(Texts::TapChangeModeButton);
+            EXPECT_GT(CrewsSent().second, 0);
+            pupil.Finish();
+        });
+    }
 }
 
 TEST(CampaignTutorials, SurviveStrayInput) {

@@ -124,6 +124,13 @@ struct TutorialTexts {
             static constexpr parapet::Text TheTripleEntente{
                 "Anglo-French alliance(Green on the left). ", "англо-французский союз (зелёные, слева). ",
                 "la alianza anglo-francesa (en verde, a la izquierda). "};
+            // The eastern map has the sides the other way round.
+            static constexpr parapet::Text GermanyInTheEast{"Germany (grey on the left). ",
+                                                            "Германию (серые, слева). ",
+                                                            "Alemania (en gris, a la izquierda). "};
+            static constexpr parapet::Text TheTripleEntenteInTheEast{"Russia (green on the right). ",
+                                                                     "Россию (зелёные, справа). ",
+                                                                     "Rusia (en verde, a la derecha). "};
             static constexpr parapet::Text Begin{"Begin", "Начать", "Empezar"};
             static constexpr parapet::Text Skip{"Skip", "Пропустить", "Omitir"};
         };
