@@ -27,11 +27,18 @@ const Tour kCampaign("tutorial_campaign", Tour::AllLanguages, [](Driver& game, A
     ShootEveryStep(pupil, album, "tutorial_campaign");
 });
 
-const Tour kEast("tutorial_east", Tour::EnglishOnly, [](Driver& game, Album& album) {
+const Tour kEast("tutorial_east", Tour::AllLanguages, [](Driver& game, Album& album) {
     Pupil pupil(game);
     game.Start();
     pupil.OpenCampaignTutorial(Front::East, Side::Right);
     ShootEveryStep(pupil, album, "tutorial_east");
+});
+
+const Tour kEastEntente("tutorial_east_entente", Tour::AllLanguages, [](Driver& game, Album& album) {
+    Pupil pupil(game);
+    game.Start();
+    pupil.OpenCampaignTutorial(Front::East, Side::Left);
+    ShootEveryStep(pupil, album, "tutorial_east_entente");
 });
 
 const Tour kBattle("tutorial_battle", Tour::AllLanguages, [](Driver& game, Album& album) {
