@@ -9,6 +9,7 @@
 #include "state/battle_data.hpp"
 #include "state/campaign_data.hpp"
 #include "state/save_load.hpp"
+#include "support/attrition_player.hpp"
 #include "support/campaign_player.hpp"
 #include "support/program_run.hpp"
 #include "support/upgrade_buyer.hpp"
@@ -64,14 +65,41 @@ TEST(UpgradeMenu, SellsTwoUpgradesAndTwoVideosATurn) {
     EXPECT_FALSE(game.TryFind("WatchAdForFree"));
 }
 
+// The campaign's menu and the endless battle's, new and after their first purchase.
 TEST(UpgradeMenu, AHexagonNotOnSaleLeavesNoTraceOfWhatItIs) {
-    Driver game;
-    OpenMenuAsGermany(game);
-    EXPECT_FALSE(game.TryFind("Socket/Hint"));
-    for (const UM_HexagonScript* hexagon : Scenes::Root().GetAll<UM_HexagonScript>()) {
-        if (!hexagon->IsOnSale() && !hexagon->IsBought()) {
-            EXPECT_EQ(hexagon->Self().Get<SpriteRenderer>().GetColor().A, 0) << hexagon->Self().Name();
-        }
+    struct Menu {
+        const char* Name;
+        std::function<void(Driver&)> Open;
+        std::function<void()> Refill;
+    };
+    const Menu menus[] = {
+        {"campaign", OpenMenuAsGermany, Refill},
+        {"endless battle",
+         [](Driver& game) {
+             StartAttrition(game);
+             game.Tap("Begin");
+             OpenBattleUpgrades(game);
+         },
+         [] { SetPlayersMoney(300); }},
+    };
+    for (const Menu& menu : menus) {
+        SCOPED_TRACE(menu.Name);
+        RunProgram({}, [&menu](Driver& game) {
+            menu.Open(game);
+            EXPECT_EQ(CountOnSale(), 1);
+            for (const int bought : {0, 1}) {
+                ASSERT_EQ(BuyHexagons(game, bought, menu.Refill), bought);
+                EXPECT_FALSE(game.TryFind("Socket/Hint"));
+                for (const UM_HexagonScript* hexagon : Scenes::Root().GetAll<UM_HexagonScript>()) {
+                    if (!hexagon->IsOnSale() && !hexagon->IsBought()) {
+                        EXPECT_EQ(hexagon->Self().Get<SpriteRenderer>().GetColor().A, 0)
+                            << hexagon->Self().Path();
+                    }
+                }
+                for (const Node* socket : game.Find("Sockets").Children())
+                    EXPECT_EQ(socket->ChildCount(), 0) << socket->Path();
+            }
+        });
     }
 }
 

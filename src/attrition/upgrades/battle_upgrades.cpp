@@ -135,7 +135,7 @@ void AddLine(Node& hexagons, Node& sockets, const UpgradeLine& line, UpgradeShop
     for (int index = 0; index < line.Length; ++index) {
         const bool unlocks = line.About && index == line.Length - 1;
         Node& hexagon = AddHexagon(hexagons, sockets, "(" + ToText(index) + ")", line.PositionOf(index),
-                                   {.Icon = icon, .Major = unlocks, .Hinted = unlocks || index == 0});
+                                   {.Icon = icon, .Major = unlocks});
         hexagon.Attach<GS_AM_HexagonScript>(shop, &line);
         if (unlocks)
             AddUpgradeButtons(hexagon.Add(kButtonGroup), line, shop);
@@ -146,8 +146,7 @@ void AddLine(Node& hexagons, Node& sockets, const UpgradeLine& line, UpgradeShop
 
 void BuildBattleUpgrades(Node& root, UpgradeShop& shop) {
     Node& sockets = root.Add("Sockets");
-    AddHexagon(root.Add("Start"), sockets, "StartButton", {},
-               {.Icon = "upgrades/upgrade", .Major = true, .Hinted = true})
+    AddHexagon(root.Add("Start"), sockets, "StartButton", {}, {.Icon = "upgrades/upgrade", .Major = true})
         .Attach<GS_AM_HexagonScript>(shop, nullptr);
     for (const UpgradeLine& line : UpgradeLines())
         AddLine(root.Add(std::string(line.Name)), sockets, line, shop);

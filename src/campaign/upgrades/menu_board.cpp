@@ -66,8 +66,6 @@ Node& AddHexagon(Node& hexagons, Node& sockets, std::string name, Vec2 position,
     constexpr float kColliderRadius = 2.28f;
     Node& socket = sockets.Add("Socket", position);
     socket.Attach<SpriteRenderer>("upgrades/socket");
-    if (look.Hinted)
-        ui::Icon(socket.Add("Hint"), {}, look.Icon, 2.3f, kWhite.WithAlpha(0.3f));
 
     Node& hexagon = hexagons.Add(std::move(name), position).SetLayer(Layers::UMHexagonsColliders);
     const Sprite sprite = HexagonSprite(look);

@@ -18,7 +18,6 @@ struct HexagonLook {
     std::string Icon;
     std::string SmallIcon;  // Above the other, if there is one.
     bool Major = false;     // Has a heavy rim.
-    bool Hinted = false;    // Its icon shows through faintly while it is hidden.
 };
 
 // Adds a hexagon's sprite and collider to `hexagons`, and its empty place to `sockets`. Returns the hexagon's
