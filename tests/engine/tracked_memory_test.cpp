@@ -6,8 +6,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/sanitizer.hpp"
 #include "engine/scripts/script.hpp"
 #include "support/driver.hpp"
+
+#if PARAPET_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace parapet {
 namespace {
@@ -32,7 +37,7 @@ Node& MakeUnit(Node& parent) {
 
 // The memory's past must not scatter them: holes of all sizes are left in it first.
 TEST(TrackedMemory, WhatIsMadeTogetherLiesTogetherAndIsUsedAgainOnceAllOfItIsGone) {
-#if defined(__SANITIZE_ADDRESS__)
+#if PARAPET_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer gives each object memory of its own";
 #endif
     Driver game;
@@ -62,6 +67,40 @@ TEST(TrackedMemory, WhatIsMadeTogetherLiesTogetherAndIsUsedAgainOnceAllOfItIsGon
 
     Node& again = MakeUnit(Scenes::Root());
     EXPECT_NE(std::ranges::find(used, Address(&again)), used.end());
+}
+
+template <std::size_t Alignment>
+class alignas(Alignment) Aligned final : public Script {};
+
+// Mixed with plain ones, both in a shared block and in blocks of their own.
+TEST(TrackedMemory, GivesEachNodeAndComponentTheAlignmentThatItsTypeAsks) {
+    Driver game;
+    game.Start([](Node&) {});
+    Node& army = Scenes::Root().Add("army");
+    for (int count = 0; count < 16; ++count) {
+        Node& unit = MakeUnit(army);
+        EXPECT_EQ(Address(&unit.Attach<Aligned<64>>()) % 64, 0);
+        EXPECT_EQ(Address(&unit.Attach<Aligned<4096>>()) % 4096, 0);
+        EXPECT_EQ(Address(&unit.Attach<Hoard>()) % alignof(std::max_align_t), 0);
+        EXPECT_EQ(Address(&unit.Attach<Script>()) % alignof(std::max_align_t), 0);
+    }
+    army.Destroy();
+    game.Frames();
+}
+
+// Otherwise the sanitizer would not see a use of a destroyed node.
+TEST(TrackedMemory, UnderTheAddressSanitizerAFreedNodeIsPoisonedAtOnce) {
+#if PARAPET_ADDRESS_SANITIZER
+    Driver game;
+    game.Start([](Node&) {});
+    Node& unit = MakeUnit(Scenes::Root());
+    const void* address = &unit;
+    unit.Destroy();
+    game.Frames();
+    EXPECT_TRUE(__asan_address_is_poisoned(address));
+#else
+    GTEST_SKIP() << "only the sanitizer poisons what is freed";
+#endif
 }
 
 }  // namespace

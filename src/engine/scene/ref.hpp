@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 
 namespace parapet {
@@ -18,9 +19,11 @@ public:
     // How many are alive; a count that keeps rising is a leak.
     static int LiveCount();
 
-    // In blocks of their own, in the order in which they are made.
+    // In blocks of their own, in the order in which they are made, each aligned as its type asks.
     static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
     static void operator delete(void* object);
+    static void operator delete(void* object, std::align_val_t alignment);
 
 private:
     template <class>

@@ -2,22 +2,32 @@
 // that what a template makes together lies together, however the memory was used before: a step over many
 // units then reads few lines of memory. A block goes back once all that it held is gone.
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
+#include "engine/sanitizer.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace parapet {
 
 // The sanitizer watches each object on its own.
-#if defined(__SANITIZE_ADDRESS__)
+#if PARAPET_ADDRESS_SANITIZER
 
 void* Tracked::operator new(std::size_t size) {
     return ::operator new(size);
 }
 
+void* Tracked::operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+
 void Tracked::operator delete(void* object) {
     ::operator delete(object);
+}
+
+void Tracked::operator delete(void* object, std::align_val_t alignment) {
+    ::operator delete(object, alignment);
 }
 
 #else
@@ -27,8 +37,8 @@ namespace {
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;  // Blocks start at multiples of it.
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
-constexpr std::size_t Rounded(std::size_t size) {
-    return (size + kAlignment - 1) & ~(kAlignment - 1);
+constexpr std::size_t Rounded(std::size_t size, std::size_t alignment = kAlignment) {
+    return (size + alignment - 1) & ~(alignment - 1);
 }
 
 struct Block {
@@ -53,27 +63,31 @@ Block* BlockOf(void* object) {
     return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(object) & ~(kBlockSize - 1));
 }
 
-}  // namespace
-
-void* Tracked::operator new(std::size_t size) {
+// Since a block starts at a multiple of its size, an offset into it that is a multiple of the alignment gives
+// an address that is one too.
+void* Place(std::size_t size, std::size_t alignment) {
+    if (alignment >= kBlockSize)
+        throw std::bad_alloc();
     size = Rounded(size);
-    if (size > kBlockSize - kHeader) {
-        Block* alone = NewBlock(kHeader + size);
+    const std::size_t header = Rounded(kHeader, alignment);
+    if (size > kBlockSize - header) {
+        Block* alone = NewBlock(header + size);
         alone->Live = 1;
-        return reinterpret_cast<std::byte*>(alone) + kHeader;
+        return reinterpret_cast<std::byte*>(alone) + header;
     }
     // A full block always holds something: an empty one starts again from its beginning.
-    if (!current || used + size > kBlockSize) {
+    if (!current || Rounded(used, alignment) + size > kBlockSize) {
         current = NewBlock(kBlockSize);
         used = kHeader;
     }
+    used = Rounded(used, alignment);
     void* object = reinterpret_cast<std::byte*>(current) + used;
     used += size;
     ++current->Live;
     return object;
 }
 
-void Tracked::operator delete(void* object) {
+void Remove(void* object) {
     Block* block = BlockOf(object);
     if (--block->Live > 0)
         return;
@@ -81,6 +95,24 @@ void Tracked::operator delete(void* object) {
         used = kHeader;
     else
         Free(block);
+}
+
+}  // namespace
+
+void* Tracked::operator new(std::size_t size) {
+    return Place(size, kAlignment);
+}
+
+void* Tracked::operator new(std::size_t size, std::align_val_t alignment) {
+    return Place(size, std::max(kAlignment, static_cast<std::size_t>(alignment)));
+}
+
+void Tracked::operator delete(void* object) {
+    Remove(object);
+}
+
+void Tracked::operator delete(void* object, std::align_val_t /*alignment*/) {
+    Remove(object);
 }
 
 #endif
