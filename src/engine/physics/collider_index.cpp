@@ -36,9 +36,12 @@ CallList<Collider>& ColliderIndex::Alert() {
     return alert;
 }
 
+// A layer that is seldom searched, or that no trigger notices, seldom empties its lists.
 void ColliderIndex::Remove(Collider& collider) {
     stale_.Leave(collider.stalePlace_);
     relocated_.Leave(collider.relocatedPlace_);
+    stale_.CloseGapsOnceTheyOutnumberMembers();
+    relocated_.CloseGapsOnceTheyOutnumberMembers();
     Unfile(collider);
 }
 

@@ -46,10 +46,16 @@ b2PolygonShape ToPolygon(const Shape& shape) {
 
 const b2Transform kInPlace{{0, 0}, b2Rot(0)};
 
-// Keeps those of `found` that really overlap `shape`, other than `itself`, in the order of their ids.
+// Keeps those of `found` that really overlap `shape`, other than `itself`, in the order of their ids. A shape
+// whose bounds cannot be worked out overlaps nothing, as the index has it, whatever the overlap test would say
+// of its corners.
 void KeepOverlapping(const Shape& shape, const Collider* itself, std::vector<Collider*>& found) {
     if (found.empty())
         return;
+    if (const Vec2 size = shape.Bounds().Size(); !std::isfinite(size.x + size.y)) {
+        found.clear();
+        return;
+    }
     const b2PolygonShape own = ToPolygon(shape);
     std::erase_if(found, [&](const Collider* other) {
         const b2PolygonShape theirs = ToPolygon(other->WorldShape());
@@ -146,7 +152,7 @@ void Physics::FollowRelocations() {
             if (noticed[triggerLayer] & Bit(layer))
                 noticing |= Bit(triggerLayer);
         });
-        ColliderIndex::Of(layer).DrainRelocated([noticing, layer](Collider& moved) {
+        ColliderIndex::Of(layer).DrainRelocated([noticing](Collider& moved) {
             if (moved.kind_ == Collider::Trigger)
                 GatherNear(moved);
             if (moved.proxy_ == b2_nullNode)

@@ -23,7 +23,7 @@ public:
             return;
         entries_[place].Member = nullptr;
         place = kNotListed;
-        hasGaps_ = true;
+        ++gaps_;
     }
 
     // Those that join meanwhile wait for the next walk.
@@ -47,7 +47,7 @@ public:
             }
         }
         entries_.clear();
-        hasGaps_ = false;
+        gaps_ = 0;
     }
 
     bool Empty() {
@@ -57,7 +57,7 @@ public:
 
     // Must not be called during a walk.
     void CloseGaps() {
-        if (!hasGaps_)
+        if (gaps_ == 0)
             return;
         int kept = 0;
         for (const Entry& entry : entries_) {
@@ -67,7 +67,14 @@ public:
             }
         }
         entries_.resize(kept);
-        hasGaps_ = false;
+        gaps_ = 0;
+    }
+
+    // Keeps a list that is seldom walked from growing with every member that leaves. Must not be called during
+    // a walk.
+    void CloseGapsOnceTheyOutnumberMembers() {
+        if (2 * gaps_ > entries_.size())
+            CloseGaps();
     }
 
 private:
@@ -77,7 +84,7 @@ private:
     };
 
     std::vector<Entry> entries_;
-    bool hasGaps_ = false;
+    std::size_t gaps_ = 0;
 };
 
 }  // namespace parapet
