@@ -1,10 +1,14 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/graphics/camera.hpp"
+#include "engine/graphics/drawing.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/graphics/sprite_renderer.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/scripts/script.hpp"
 #include "support/program_run.hpp"
 
 namespace parapet {
@@ -31,6 +35,41 @@ void DrawTwoOverlappingSprites(Driver& game) {
 // In a process of its own, since the graphics driver leaks what the sanitizer would hold against us.
 TEST(Drawing, GoesFromFarToNearDownToTinySteps) {
     RunProgram({}, DrawTwoOverlappingSprites);
+}
+
+class Watcher final : public Script {
+public:
+    std::string Heard;
+
+    void OnVisibilityChanged(bool visible) override { Heard += visible ? "+" : "-"; }
+};
+
+// Culling follows the moves of a sprite's own node and of those above it.
+TEST(Drawing, DrawsASpriteExactlyWhileItIsInView) {
+    Driver game;
+    game.Start([](Node& root) {
+        root.Add("Camera", {}, -11).Attach<Camera>(9);
+        Node& sprite = root.Add("Holder", {40, 0}).Add("Sprite");
+        sprite.Attach<SpriteRenderer>("ui/solid").SetSize({2, 2});
+        sprite.Attach<Watcher>();
+    });
+    Node& holder = game.Find("Holder");
+    Node& sprite = game.Find("Sprite");
+    const auto seen = [&] {
+        game.Frames();
+        const std::vector<Renderer*>& drawn = Drawing::InDrawingOrder();
+        return std::ranges::find(drawn, &sprite.Get<Renderer>()) != drawn.end();
+    };
+    EXPECT_FALSE(seen());
+    holder.SetX(0);
+    EXPECT_TRUE(seen());
+    sprite.SetLocalPosition(Vec2{-18, 0});
+    EXPECT_FALSE(seen());
+    sprite.SetLocalPosition(Vec2{-16.5f, 0});
+    EXPECT_TRUE(seen());
+    holder.SetX(-40);
+    EXPECT_FALSE(seen());
+    EXPECT_EQ(sprite.Get<Watcher>().Heard, "+-+-");
 }
 
 void TouchAWindowWithBars(Driver& /*game*/) {
