@@ -60,8 +60,9 @@ Node& Node::Find(std::string_view path) const {
 
 Node* Node::TryFind(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const auto child = std::ranges::find(Children(), path.substr(0, slash), &Node::name_);
-    if (child == Children().end())
+    const std::span<Node* const> children = Children();
+    const auto child = std::ranges::find(children, path.substr(0, slash), &Node::name_);
+    if (child == children.end())
         return nullptr;
     return slash == path.npos ? *child : (*child)->TryFind(path.substr(slash + 1));
 }

@@ -180,9 +180,10 @@ private:
 
     static constexpr int kFewChildren = 2;
 
-    // A look at the world transform and the marking of a move read only the first 64 bytes, and working the
-    // transform out the next ones too, so that a step of many moving units touches few cache lines of their
-    // nodes.
+    // A look at the world transform and the marking of a move read bytes 12 to 63 (the flags, the world
+    // transform, the first mover and the children), and working the transform out the 32 bytes after them too.
+    // A node lies at a multiple of 16, so the first span one or two cache lines, and all of them two or three:
+    // a step of many moving units touches few lines of their nodes.
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool active_ = false;
